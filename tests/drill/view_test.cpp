@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "drill/drill_view.h"
+
+namespace drill {
+namespace {
+
+TEST(ModeGrid, EveryButtonHasOnePlaceAndName) {
+    std::set<std::string> names;
+    for (int column = 1; column <= kColumns; ++column) {
+        for (const Row row : {Row::Test, Row::Practice}) {
+            const ModeButton button = ButtonAt(row, column);
+            EXPECT_EQ(PlaceOf(button), (GridPlace{row, column}));
+            EXPECT_EQ(ModeButtonNamed(NameOf(button)), button);
+            names.insert(NameOf(button));
+        }
+    }
+    EXPECT_EQ(names.size(), 26u);
+    EXPECT_EQ(names.count("Option13"), 0u);
+}
+
+TEST(ModeGrid, NumberingSkipsThirteen) {
+    EXPECT_EQ(ButtonAt(Row::Test, 12), ModeButton::Option12);
+    EXPECT_EQ(ButtonAt(Row::Test, 13), ModeButton::Option14);
+    EXPECT_EQ(ButtonAt(Row::Practice, 1), ModeButton::Option15);
+    EXPECT_EQ(ButtonAt(Row::Practice, 13), ModeButton::Option27);
+    EXPECT_EQ(kModeButtons.front(), ModeButton::Option1);
+    EXPECT_EQ(kModeButtons[12], ModeButton::Option14);
+    EXPECT_EQ(kModeButtons.back(), ModeButton::Option27);
+}
+
+TEST(ModeGrid, OtherNamesAreNoButtons) {
+    for (const char* name : {"Option13", "Option0", "Option28", "Option01", "Option", "option1",
+                             "Option1x", "Text1", "", "Option-1", "Option99999999999"}) {
+        EXPECT_FALSE(ModeButtonNamed(name).has_value()) << name;
+    }
+}
+
+TEST(Boxes, AreNamedTextOneToFour) {
+    EXPECT_EQ(NameOf(Box::Text1), "Text1");
+    EXPECT_EQ(NameOf(Box::Text4), "Text4");
+}
+
+}  // namespace
+}  // namespace drill
