@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# `cmake --install` into a scratch DESTDIR puts exactly the expected files under the prefix and
+# nothing else (no tests, benchmarks or libraries), with the right modes; the program carries no
+# path into the build tree; and the installed desktop entry and metainfo point at files that are
+# installed.
+#   check_install.sh CMAKE BUILD_DIR FILE...      FILE: relative to the prefix
+set -euo pipefail
+cmake=$1
+build=$2
+shift 2
+# Not the default prefix, so that an absolute path written into an install rule shows.
+prefix=/opt/nupura
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+if ! DESTDIR=$scratch/root "$cmake" --install "$build" --prefix "$prefix" >"$scratch/log" 2>&1; then
+    cat "$scratch/log"
+    fail "cmake --install failed"
+fi
+
+expected=$(for f in "$@"; do echo "${prefix#/}/$f"; done | sort)
+actual=$(cd "$scratch/root" && find . ! -type d | sed 's|^\./||' | sort)
+if [ "$expected" != "$actual" ]; then
+    diff <(echo "$expected") <(echo "$actual") | sed 's/^</missing:   /; s/^>/unexpected:/' || true
+    fail "installed files differ from the expected set"
+fi
+
+top=$scratch/root$prefix
+for f in "$@"; do
+    mode=$(stat -c %a "$top/$f")
+    case $f in
+        bin/*) want=755 ;;
+        *) want=644 ;;
+    esac
+    [ "$mode" = "$want" ] || fail "$f has mode $mode, not $want"
+done
+
+if [ -e "$top/bin/nupura" ]; then
+    if readelf -d "$top/bin/nupura" | grep -E 'RPATH|RUNPATH' | grep -qF "$(cd "$build" && pwd)"; then
+        fail "the installed program still looks for libraries in the build tree"
+    fi
+fi
+
+desktop=$(cd "$top/share/applications" && ls ./*.desktop)
+desktop=${desktop#./}
+icon=$(sed -n 's/^Icon=//p' "$top/share/applications/$desktop")
+ls "$top"/share/icons/hicolor/*/apps/"$icon".* >/dev/null 2>&1 || fail "no installed icon named $icon"
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$top/share/applications/$desktop")
+if printf '%s\n' "$@" | grep -q '^bin/'; then
+    [ -x "$top/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+fi
+grep -qF "<launchable type=\"desktop-id\">$desktop</launchable>" "$top"/share/metainfo/*.xml ||
+    fail "the metainfo does not launch $desktop"
+# The installed tree as a software centre reads it (metainfo beside its desktop entry).
+if ! appstreamcli validate-tree --no-net --no-color "$top" >"$scratch/log" 2>&1; then
+    cat "$scratch/log"
+    fail "appstreamcli validate-tree"
+fi
+echo "installed: $(echo "$actual" | tr '\n' ' ')"

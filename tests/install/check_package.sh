@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The .deb made by CPack: its control fields (name, section, Qt Widgets, the platform plugins
+# and the Japanese font among its dependencies), exactly the installed files under /usr, and a
+# program that, unpacked into a scratch root, starts and keeps running on the offscreen platform.
+#   check_package.sh CPACK BUILD_DIR FILE...      FILE: relative to the prefix
+set -euo pipefail
+cpack=$1
+build=$2
+shift 2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# -B keeps the package and CPack's staging out of the build tree.
+if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/log" 2>&1; then
+    cat "$scratch/log"
+    fail "cpack -G DEB failed"
+fi
+debs=("$scratch"/out/*.deb)
+[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = nupura ] || fail "Package: $(field Package)"
+[ "$(field Section)" = education ] || fail "Section: $(field Section)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+depends=$(field Depends)
+echo "Depends: $depends"
+for package in libqt6widgets6 fonts-ipafont-gothic qt6-qpa-plugins; do
+    grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+done
+
+dpkg -x "$deb" "$scratch/root"
+expected=$(for f in "$@"; do echo "usr/$f"; done | sort)
+actual=$(cd "$scratch/root" && find . ! -type d | sed 's|^\./||' | sort)
+if [ "$expected" != "$actual" ]; then
+    diff <(echo "$expected") <(echo "$actual") | sed 's/^</missing:   /; s/^>/unexpected:/' || true
+    fail "packaged files differ from the expected set"
+fi
+
+# Running past the timeout (status 124) means it started and stayed up; anything else, a crash
+# or an early exit, is a fault.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$scratch/root/usr/bin/nupura" >"$scratch/log" 2>&1 || status=$?
+if [ "$status" != 124 ]; then
+    cat "$scratch/log"
+    fail "the unpacked nupura ended with status $status instead of running"
+fi
+echo "the unpacked nupura ran until stopped"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The desktop entry and the AppStream metainfo pass Debian's validators, and the metainfo's newest
+# release is the project's version.
+#   validate_data_files.sh DESKTOP_FILE METAINFO_FILE VERSION
+set -euo pipefail
+desktop=$1
+metainfo=$2
+version=$3
+
+for tool in desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (run scripts/setup)"; exit 1; }
+done
+
+status=0
+# desktop-file-validate exits 0 on warnings and hints (such as a missing main category): the entry
+# must leave it with nothing to say.
+if ! out=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$out" ]; then
+    echo "FAIL: desktop-file-validate $desktop"
+    echo "$out"
+    status=1
+fi
+# --no-net: the check runs offline. Warnings fail it as well as errors; remarks do not.
+if ! out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1); then
+    echo "FAIL: appstreamcli validate $metainfo"
+    echo "$out"
+    status=1
+fi
+newest=$(grep -o '<release [^>]*version="[^"]*"' "$metainfo" | head -n1 | sed 's/.*version="//; s/"$//')
+if [ "$newest" != "$version" ]; then
+    echo "FAIL: newest release in $metainfo is '$newest', the project is at $version"
+    status=1
+fi
+[ "$status" = 0 ] && echo "data files valid"
+exit "$status"
