@@ -9,7 +9,7 @@ namespace ui {
 namespace {
 
 // The face the boxes and the title ask for; Form1 adds substitutes where it is missing.
-constexpr FontSpec JapaneseFace(double points) {
+constexpr ControlFont JapaneseFace(double points) {
     return {.face = u"ＭＳ Ｐゴシック", .points = points, .weight = 400};
 }
 
@@ -55,7 +55,7 @@ constexpr Control Mode(std::u16string_view name, TwipRect rect, int tabIndex,
 
 constexpr Control Label(std::u16string_view name, std::u16string_view caption, TwipRect rect,
                         int tabIndex, CaptionLayout layout, std::optional<Bgr> background = {},
-                        FontSpec font = {}) {
+                        ControlFont font = {}) {
     return {.kind = ControlKind::Label,
             .name = name,
             .rect = rect,

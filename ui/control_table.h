@@ -47,11 +47,10 @@ enum class CaptionLayout : std::uint8_t {
 };
 
 // A face with its size. An empty face means the window's default font (DefaultFont()).
-struct FontSpec {
+struct ControlFont {
     std::u16string_view face{};
     double points = 0;
     int weight = 400;
-    friend constexpr bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
 struct Control {
@@ -62,15 +61,18 @@ struct Control {
     TwipPoint to{};
     int lineWidth = 0;  // Line only, in pixels
     std::u16string_view caption{};
-    std::optional<Bgr> background{};  // box, label and shape fill; Command1's unused back colour
+    std::optional<Bgr> background{};  // box, label and shape fill; Command1's back colour,
+                                      // which its ordinary face does not show
     std::optional<Bgr> foreground{};  // box text colour; shape border
-    FontSpec font{};
+    ControlFont font{};
     CaptionLayout layout = CaptionLayout::Plain;
     int tabIndex = -1;  // -1: lines and the shape have none
     bool shownAtStart = true;
     std::u16string_view accessibleName{};
 };
 
+// The window's foreground colour, 0x00FFFF80, colours nothing: no control takes it over and nothing
+// is drawn on the window itself, so it has no place here.
 struct WindowLayout {
     std::u16string_view title;
     TwipRect clientArea;  // from the top left corner of the screen

@@ -1,5 +1,7 @@
 #include "ui/fonts.h"
 
+#include <iterator>
+
 namespace ui {
 
 using namespace Qt::StringLiterals;
@@ -24,16 +26,16 @@ QStringList JapaneseSansFamilies() {
             u"Source Han Sans JP"_s, u"VL PGothic"_s, u"TakaoPGothic"_s};
 }
 
-QFont FontFor(const FontSpec& spec) {
-    if (spec.face.empty())
+QFont FontFor(const ControlFont& wanted) {
+    if (wanted.face.empty())
         return DefaultFont();
-    QFont font = JapaneseSans(spec.points);
+    QFont font = JapaneseSans(wanted.points);
     QStringList families = JapaneseSansFamilies();
-    const QString face = QString::fromUtf16(spec.face.data(), std::ssize(spec.face));
+    const QString face = QString::fromUtf16(wanted.face.data(), std::ssize(wanted.face));
     families.removeAll(face);
     families.prepend(face);
     font.setFamilies(families);
-    font.setWeight(static_cast<QFont::Weight>(spec.weight));
+    font.setWeight(static_cast<QFont::Weight>(wanted.weight));
     return font;
 }
 

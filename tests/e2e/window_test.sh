@@ -38,7 +38,11 @@ fail() {
 text4=(397 13 44 30)
 command1=(336 176 49 33)
 
-QT_QPA_PLATFORM=xcb "$nupura" >"$dir/nupura.log" 2>&1 &
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer that ends after its n bytes
+# without a NUL, which strndup allows but strict_string_checks reports as an overflow. Only the
+# check of strndup's reads is turned off, and only for this run of the program.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0" \
+    QT_QPA_PLATFORM=xcb "$nupura" >"$dir/nupura.log" 2>&1 &
 pid=$!
 
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||

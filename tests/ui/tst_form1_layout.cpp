@@ -270,7 +270,7 @@ void TestForm1Layout::accessibleNames() {
     QCOMPARE(ControlNamed(form, name)->accessibleName(), accessibleName);
 }
 
-// The whole stacking order, and with it the Part's drawing order: front to back.
+// The whole stacking order is the drawing order of the table, front to back.
 void TestForm1Layout::drawingOrder() {
     const ui::Form1 form;
     QStringList frontToBack = StackingBackToFront(form);
