@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -110,6 +111,12 @@ struct TextCase {
     std::string text;
     double value;
 };
+
+// Without this GoogleTest prints a case as its raw bytes, the unused part of the string's
+// buffer included, which memcheck rightly reports as reading uninitialised memory.
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TextToNumberCase : public ::testing::TestWithParam<TextCase> {};
 

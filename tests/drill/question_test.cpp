@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "tests/drill/drill_fixture.h"
 
 namespace drill::testing {
@@ -17,6 +20,12 @@ struct TraceCase {
     std::string a, b;  // what the first question from start-up shows
     std::string sum;   // the sum shown with it in the practice row, "" in the test row
 };
+
+// Cases print by name: GoogleTest's fallback dumps their raw bytes, padding and the strings'
+// unused buffers included, which memcheck reports as uninitialised reads.
+void PrintTo(const TraceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QuestionTrace : public DrillTest, public ::testing::WithParamInterface<TraceCase> {};
 
@@ -74,6 +83,10 @@ struct DrawCountCase {
     ModeButton button;
     int draws;  // without the repeat check's second draw
 };
+
+void PrintTo(const DrawCountCase& c, std::ostream* os) {
+    *os << NameOf(c.button) << ", " << c.draws << " draws";
+}
 
 class DrawAccounting : public DrillTest, public ::testing::WithParamInterface<DrawCountCase> {};
 
