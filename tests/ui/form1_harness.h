@@ -1,0 +1,94 @@
+#pragma once
+
+// Helpers for the window tests: finding a control by name, clicking and typing through the
+// window as a user does, and one line that says what the window shows.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include "drill/drill_view.h"
+
+namespace ui::testing {
+
+using namespace Qt::StringLiterals;
+
+inline QWidget* ControlNamed(const QWidget& form, const QString& name) {
+    return form.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+inline QString ControlName(drill::Box box) {
+    return QString::fromStdString(drill::NameOf(box));
+}
+
+inline QString ControlName(drill::ModeButton button) {
+    return QString::fromStdString(drill::NameOf(button));
+}
+
+// Shows the window and waits until it is on the (offscreen or real) screen.
+[[nodiscard]] inline bool ShowAndWait(QWidget& form) {
+    form.show();
+    return QTest::qWaitForWindowExposed(&form);
+}
+
+// Activates the window, so that the focus and the keyboard work as for the user.
+[[nodiscard]] inline bool ShowAndActivate(QWidget& form) {
+    if (!ShowAndWait(form))
+        return false;
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+// A left click at a point of the window, delivered through the window system: the click goes to
+// whatever control lies on top there and takes mouse clicks, as a user's click does.
+inline void ClickAt(QWidget& form, QPoint point) {
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, point);
+}
+
+inline void ClickOn(QWidget& form, const QString& name) {
+    ClickAt(form, ControlNamed(form, name)->geometry().center());
+}
+
+inline void PressKey(QWidget& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(form.windowHandle(), key, modifiers);
+}
+
+// Clicks into Text1, selects all its text and types the given ASCII text over it.
+inline void TypeIntoText1(QWidget& form, const QString& text) {
+    ClickOn(form, u"Text1"_s);
+    PressKey(form, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(form.windowHandle(), c.toLatin1());
+}
+
+// What the window shows, e.g. "Text1=8 Text2=1 Text3=(9) Text4=2 on=Option1": a hidden box's
+// text in parentheses, and the mode button that is on.
+inline QString Shown(const QWidget& form) {
+    QStringList parts;
+    for (const drill::Box box : drill::kBoxes) {
+        const auto* edit = form.findChild<QLineEdit*>(ControlName(box), Qt::FindDirectChildrenOnly);
+        const QString text = edit->isVisibleTo(&form) ? edit->text() : u'(' + edit->text() + u')';
+        parts << ControlName(box) + u'=' + text;
+    }
+    QStringList on;
+    for (const drill::ModeButton button : drill::kModeButtons) {
+        const auto* radio =
+            form.findChild<QRadioButton*>(ControlName(button), Qt::FindDirectChildrenOnly);
+        if (radio->isChecked())
+            on << ControlName(button);
+    }
+    parts << u"on="_s + (on.isEmpty() ? u"none"_s : on.join(u','));
+    return parts.join(u' ');
+}
+
+inline QString FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : u"none"_s;
+}
+
+}  // namespace ui::testing

@@ -1,0 +1,100 @@
+#pragma once
+
+// The main window's layout as data: the window itself and its 72 controls.
+//
+// ControlTable() lists the controls from front to back: where two overlap, the earlier one lies
+// over the later one. Form1 builds its whole window from it in one loop, and takes the drawing
+// order (the list order) and the Tab order (the tab indexes) from the same rows. Positions and
+// sizes are in twips (1/1440 inch), line widths in pixels, colours in the form 0x00BBGGRR.
+
+#include <QColor>
+#include <QRect>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace ui {
+
+enum class ControlKind : std::uint8_t {
+    TextBox,     // single-line edit box (Text1 … Text4)
+    PushButton,  // Command1, Command3
+    ModeButton,  // the 26 radio buttons of the mode grid
+    Label,       // title and grid headers
+    Line,        // sign bars and grid lines, drawn by the program
+    Shape,       // the grid's filled backdrop, drawn by the program
+};
+
+// A colour as 0x00BBGGRR: red in the low byte.
+using Bgr = std::uint32_t;
+
+struct TwipPoint {
+    int x = 0;
+    int y = 0;
+};
+
+struct TwipRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+enum class CaptionLayout : std::uint8_t {
+    Plain,     // one line from the top left corner, clipped at the edges
+    Centred,   // centred
+    WordWrap,  // broken into lines to fit the width
+};
+
+// A face with its size. An empty face means the window's default font (DefaultFont()).
+struct FontSpec {
+    std::u16string_view face{};
+    double points = 0;
+    int weight = 400;
+    friend constexpr bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+struct Control {
+    ControlKind kind = ControlKind::Label;
+    std::u16string_view name{};  // also the widget's objectName
+    TwipRect rect{};             // every kind but Line
+    TwipPoint from{};            // Line only: the line runs from `from` to `to`, both ends drawn
+    TwipPoint to{};
+    int lineWidth = 0;  // Line only, in pixels
+    std::u16string_view caption{};
+    std::optional<Bgr> background{};  // box, label and shape fill; Command1's unused back colour
+    std::optional<Bgr> foreground{};  // box text colour; shape border
+    FontSpec font{};
+    CaptionLayout layout = CaptionLayout::Plain;
+    int tabIndex = -1;  // -1: lines and the shape have none
+    bool shownAtStart = true;
+    std::u16string_view accessibleName{};
+};
+
+struct WindowLayout {
+    std::u16string_view title;
+    TwipRect clientArea;  // from the top left corner of the screen
+    Bgr background;
+};
+
+inline constexpr WindowLayout kForm1Layout = {
+    .title = u"Form1",
+    .clientArea = {1140, 1512, 7200, 5940},
+    .background = 0x00C0FFC0,
+};
+
+// The 72 controls, front to back.
+std::span<const Control> ControlTable();
+
+// 15 twips to a pixel, rounded to the nearest pixel.
+constexpr int TwipsToPixels(int twips) {
+    return (twips + 7) / 15;
+}
+
+// Where a control's widget goes in the window, in device-independent pixels. A line's widget is
+// the band of pixels it covers, lineWidth thick and centred on the line.
+QRect PixelGeometry(const Control& control);
+
+QColor ColourOf(Bgr bgr);
+
+}  // namespace ui

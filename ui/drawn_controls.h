@@ -1,0 +1,42 @@
+#pragma once
+
+// The window's drawn controls: the sign bars and grid lines, and the grid's filled backdrop.
+// Each paints itself, never takes the focus and lets every click through to what lies below.
+
+#include <QColor>
+#include <QWidget>
+
+namespace ui {
+
+// A straight line across or down. The widget is exactly the band of pixels the line covers, so
+// its width in pixels is the widget's height (across) or width (down). Its colour is the
+// palette's WindowText, the ordinary colour of lines.
+class LineWidget final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit LineWidget(QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A filled rectangle with a one-pixel border.
+class ShapeWidget final : public QWidget {
+    Q_OBJECT
+
+  public:
+    ShapeWidget(QWidget* parent, QColor fill, QColor border);
+
+    QColor fill() const { return fill_; }
+    QColor border() const { return border_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor fill_;
+    QColor border_;
+};
+
+}  // namespace ui

@@ -1,0 +1,188 @@
+#include "ui/form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "ui/control_table.h"
+#include "ui/drawn_controls.h"
+#include "ui/fonts.h"
+
+namespace ui {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString ToQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), std::ssize(text));
+}
+
+// The colours a control sets itself; every other role stays as the control inherits it.
+QPalette ColoursOf(const Control& control) {
+    QPalette palette;
+    // Boxes fill their background in Base, labels in Window. A push button keeps the ordinary
+    // button face, so Command1's back colour stays in the table and colours nothing.
+    if (control.background && control.kind == ControlKind::TextBox)
+        palette.setColor(QPalette::Base, ColourOf(*control.background));
+    if (control.background && control.kind == ControlKind::Label)
+        palette.setColor(QPalette::Window, ColourOf(*control.background));
+    if (control.foreground && control.kind == ControlKind::TextBox)
+        palette.setColor(QPalette::Text, ColourOf(*control.foreground));
+    return palette;
+}
+
+Qt::Alignment AlignmentOf(CaptionLayout layout) {
+    switch (layout) {
+        case CaptionLayout::Centred:
+            return Qt::AlignCenter;
+        case CaptionLayout::Plain:
+        case CaptionLayout::WordWrap:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+std::optional<drill::Box> BoxNamed(const std::string& name) {
+    for (const drill::Box box : drill::kBoxes) {
+        if (drill::NameOf(box) == name)
+            return box;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Form1::Form1() {
+    setWindowTitle(ToQString(kForm1Layout.title));
+    const TwipRect& client = kForm1Layout.clientArea;
+    setGeometry(TwipsToPixels(client.left), TwipsToPixels(client.top), TwipsToPixels(client.width),
+                TwipsToPixels(client.height));
+    setFixedSize(size());
+    QPalette background;
+    background.setColor(QPalette::Window, ColourOf(kForm1Layout.background));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setFont(DefaultFont());
+
+    // Front to back: each control goes behind the ones built before it.
+    std::vector<std::pair<int, QWidget*>> tabStops;
+    for (const Control& control : ControlTable()) {
+        QWidget* widget = CreateControl(control);
+        widget->setObjectName(ToQString(control.name));
+        widget->setGeometry(PixelGeometry(control));
+        widget->lower();
+        if (!control.shownAtStart)
+            widget->hide();
+        if (control.tabIndex >= 0 && (widget->focusPolicy() & Qt::TabFocus))
+            tabStops.emplace_back(control.tabIndex, widget);
+    }
+    std::ranges::sort(tabStops, {}, &std::pair<int, QWidget*>::first);
+    for (std::size_t n = 1; n < tabStops.size(); ++n)
+        setTabOrder(tabStops[n - 1].second, tabStops[n].second);
+
+    connect(findChild<QPushButton*>(u"Command1"_s), &QPushButton::clicked, this,
+            &Form1::OnQuestionClicked);
+    connect(findChild<QPushButton*>(u"Command3"_s), &QPushButton::clicked, this,
+            &Form1::OnAnswerClicked);
+    for (const drill::ModeButton button : drill::kModeButtons)
+        ConnectModeButton(modeButton(button), button);
+
+    // The window's Load.
+    drill::StartUp(state_, *this);
+    box(drill::Box::Text1)->setFocus();
+}
+
+Form1::~Form1() = default;
+
+QWidget* Form1::CreateControl(const Control& control) {
+    const QString caption = ToQString(control.caption);
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+        case ControlKind::TextBox: {
+            auto* edit = new QLineEdit(this);
+            edit->setAlignment(AlignmentOf(control.layout));
+            boxes_[static_cast<std::size_t>(*BoxNamed(ToQString(control.name).toStdString()))] =
+                edit;
+            widget = edit;
+            break;
+        }
+        case ControlKind::PushButton:
+            widget = new QPushButton(caption, this);
+            break;
+        case ControlKind::ModeButton: {
+            auto* radio = new QRadioButton(caption, this);
+            const auto button = drill::ModeButtonNamed(ToQString(control.name).toStdString());
+            modeButtons_[static_cast<std::size_t>(*button)] = radio;
+            widget = radio;
+            break;
+        }
+        case ControlKind::Label: {
+            auto* label = new QLabel(caption, this);
+            label->setAlignment(AlignmentOf(control.layout));
+            label->setWordWrap(control.layout == CaptionLayout::WordWrap);
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            label->setFocusPolicy(Qt::NoFocus);
+            label->setAutoFillBackground(control.background.has_value());
+            widget = label;
+            break;
+        }
+        case ControlKind::Line:
+            widget = new LineWidget(this);
+            break;
+        case ControlKind::Shape:
+            widget = new ShapeWidget(this, ColourOf(control.background.value_or(0)),
+                                     ColourOf(control.foreground.value_or(0)));
+            break;
+    }
+
+    if (const QPalette colours = ColoursOf(control); colours.resolveMask() != 0)
+        widget->setPalette(colours);
+    if (!control.font.face.empty())
+        widget->setFont(FontFor(control.font));
+    if (!control.accessibleName.empty())
+        widget->setAccessibleName(ToQString(control.accessibleName));
+    return widget;
+}
+
+void Form1::ConnectModeButton(QRadioButton* widget, drill::ModeButton button) {
+    connect(widget, &QRadioButton::clicked, this, [this, button] { OnModeButtonClicked(button); });
+}
+
+void Form1::OnQuestionClicked() {
+    drill::NewQuestion(state_, *this, random_);
+}
+
+void Form1::OnAnswerClicked() {
+    drill::ShowAnswer(state_, *this);
+}
+
+void Form1::OnModeButtonClicked(drill::ModeButton button) {
+    drill::SelectMode(state_, *this, button);
+}
+
+void Form1::SetBoxText(drill::Box which, std::string_view text) {
+    box(which)->setText(QString::fromUtf8(text.data(), std::ssize(text)));
+}
+
+std::string Form1::GetBoxText(drill::Box which) const {
+    return box(which)->text().toStdString();
+}
+
+void Form1::SetBoxVisible(drill::Box which, bool shown) {
+    box(which)->setVisible(shown);
+}
+
+bool Form1::IsModeButtonOn(drill::ModeButton button) const {
+    return modeButton(button)->isChecked();
+}
+
+void Form1::SetModeButtonOn(drill::ModeButton button) {
+    modeButton(button)->setChecked(true);
+}
+
+}  // namespace ui

@@ -1,0 +1,62 @@
+#pragma once
+
+// Form1, the program's one window, and the drill's view of it.
+//
+// The constructor builds the 72 controls from ControlTable() and then runs StartUp, the window's
+// Load: a Form1 is in its start-up state from the moment it exists, shown or not. After that only
+// the user's clicks run drill operations, each slot forwarding one event to one operation:
+//
+//   Command1 clicked            NewQuestion
+//   Command3 clicked            ShowAnswer
+//   a mode button clicked       SelectMode for that button (again when it is already on)
+//
+// The drill reads and writes the window only through the DrillView operations below, which act
+// on the four boxes and the 26 mode buttons. The window owns the drill's values and the run's one
+// random generator.
+
+#include <QWidget>
+#include <array>
+
+#include "drill/drill.h"
+#include "drill/drill_view.h"
+#include "drill/numbers.h"
+
+class QLineEdit;
+class QRadioButton;
+
+namespace ui {
+
+struct Control;
+
+class Form1 final : public QWidget, public drill::DrillView {
+    Q_OBJECT
+
+  public:
+    Form1();
+    ~Form1() override;
+
+    void SetBoxText(drill::Box box, std::string_view text) override;
+    std::string GetBoxText(drill::Box box) const override;
+    void SetBoxVisible(drill::Box box, bool shown) override;
+    bool IsModeButtonOn(drill::ModeButton button) const override;
+    void SetModeButtonOn(drill::ModeButton button) override;
+
+  private:
+    QWidget* CreateControl(const Control& control);
+    void ConnectModeButton(QRadioButton* widget, drill::ModeButton button);
+    void OnQuestionClicked();
+    void OnAnswerClicked();
+    void OnModeButtonClicked(drill::ModeButton button);
+
+    QLineEdit* box(drill::Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
+    QRadioButton* modeButton(drill::ModeButton button) const {
+        return modeButtons_[static_cast<std::size_t>(button)];
+    }
+
+    drill::DrillState state_;
+    drill::RandomSource random_;
+    std::array<QLineEdit*, drill::kBoxes.size()> boxes_{};
+    std::array<QRadioButton*, 28> modeButtons_{};  // by the button's number, 13 and 0 unused
+};
+
+}  // namespace ui
