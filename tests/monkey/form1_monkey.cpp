@@ -439,7 +439,8 @@ void Monkey::Click(QPoint point, bool twice, Via via) {
         else
             QTest::mouseDClick(target, Qt::LeftButton, {}, local);
         // Whether the press landed on the button's click area is Qt's geometry, which the model
-        // takes as it is; all of a push button is its click area.
+        // takes as it is. All of a push button is its click area; a mode button's is only its
+        // round mark (tst_mode_button_clicks), so a press on its edge presses nothing.
         const bool hit = button && button->isDown();
         if (qobject_cast<QPushButton*>(button) && !hit)
             throw Fault{u"a press inside "_s + NameOf(button) + u" did not press it"_s};

@@ -60,7 +60,7 @@ class TestCountLimit : public QObject {
 
     std::unique_ptr<ui::Form1> asked_;  // asked further questions past the end
     std::unique_ptr<ui::Form1> twin_;   // asked exactly kCountLimit questions
-    int lastFirstAddend_ = 0;           // of question kCountLimit, in Option1: a + 1
+    int lastFirstAddend_ = 0;           // of the last question, asked in Option1
 };
 
 void TestCountLimit::initTestCase() {
