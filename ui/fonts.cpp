@@ -1,5 +1,7 @@
 #include "ui/fonts.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <iterator>
 
 namespace ui {
@@ -41,6 +43,30 @@ QFont FontFor(const ControlFont& wanted) {
 
 QFont DefaultFont() {
     return JapaneseSans(kDefaultPoints);
+}
+
+QFont CaptionFont(const QFont& font, const QString& captions) {
+    QFont single = font;
+    single.setStyleStrategy(QFont::NoFontMerging);
+    // The face is resolved for Latin and digits first, as the boxes' fonts are, so that both
+    // share the one search for a substitute of a missing first face.
+    if (!JapaneseSansFamilies().contains(QFontInfo(single).family()))
+        return font;
+    const QFontMetrics metrics(single);
+    for (const char32_t c : captions.toUcs4()) {
+        if (!metrics.inFontUcs4(c))
+            return font;
+    }
+    return single;
+}
+
+QFont WindowFont() {
+    QString captions;
+    for (const Control& control : ControlTable()) {
+        if (control.kind != ControlKind::TextBox && control.font.face.empty())
+            captions += QString::fromUtf16(control.caption.data(), std::ssize(control.caption));
+    }
+    return CaptionFont(DefaultFont(), captions);
 }
 
 }  // namespace ui

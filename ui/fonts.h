@@ -21,4 +21,16 @@ QFont FontFor(const ControlFont& wanted);
 // small enough for a column header's three characters to stand one a line in 17 × 41 pixels.
 QFont DefaultFont();
 
+// The font in which the fixed captions `captions` are drawn in `font`: `font` drawn from its one
+// resolved face, without Qt's font merging, when that face is one of JapaneseSansFamilies() and
+// holds every character of the captions; otherwise `font` itself. Merging looks up a substitute
+// face for every script a text uses (kanji, kana, Latin), which text that one face holds never
+// needs. The boxes, which show whatever the user types, keep their fonts as they are.
+QFont CaptionFont(const QFont& font, const QString& captions);
+
+// The font of the window itself, which its controls without a face of their own take (the column
+// and row headers, the push buttons and the mode buttons): DefaultFont() as the caption font of
+// their captions.
+QFont WindowFont();
+
 }  // namespace ui

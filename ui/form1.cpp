@@ -69,7 +69,7 @@ Form1::Form1() {
     background.setColor(QPalette::Window, ColourOf(kForm1Layout.background));
     setPalette(background);
     setAutoFillBackground(true);
-    setFont(DefaultFont());
+    setFont(WindowFont());
 
     // Front to back: each control goes behind the ones built before it.
     std::vector<std::pair<int, QWidget*>> tabStops;
@@ -144,8 +144,10 @@ QWidget* Form1::CreateControl(const Control& control) {
 
     if (const QPalette colours = ColoursOf(control); colours.resolveMask() != 0)
         widget->setPalette(colours);
-    if (!control.font.face.empty())
-        widget->setFont(FontFor(control.font));
+    if (!control.font.face.empty()) {
+        const QFont font = FontFor(control.font);
+        widget->setFont(control.kind == ControlKind::TextBox ? font : CaptionFont(font, caption));
+    }
     if (!control.accessibleName.empty())
         widget->setAccessibleName(ToQString(control.accessibleName));
     return widget;
