@@ -90,19 +90,19 @@ QString Digits(Dice& dice, int count) {
 // Japanese, emoji, and texts that only look like numbers. With `composed`, also what only an
 // input method or a paste delivers: control characters, lone surrogates, very long numbers.
 QString RandomPiece(Dice& dice, bool composed) {
-    static constexpr std::array<std::u16string_view, 4> kSigns = {u"+", u"-", u"＋", u"－"};
-    static constexpr std::array<std::u16string_view, 2> kPoints = {u".", u"．"};
-    static constexpr std::array<std::u16string_view, 3> kBlanks = {u" ", u"　", u"  "};
-    static constexpr std::array<std::u16string_view, 10> kJapanese = {
-        u"ご", u"ごう", u"さん", u"九", u"十二", u"いち", u"ぬぷら", u"問題", u"サン", u"答え"};
-    static constexpr std::array<std::u16string_view, 6> kEmoji = {
-        u"😀", u"🍎", u"👍🏽", u"1️⃣", u"👨‍👩‍👧", u"🇯🇵"};
-    static constexpr std::array<std::u16string_view, 22> kOdd = {
-        u"1e5", u"0x1F",   u"NaN",    u"inf",    u"--5", u"5..5", u"١٢", u"²",
-        u"½",   u"Ⅻ",      u"1,000",  u"00007",  u"-0",  u"+.5",  u"5.", u".",
-        u"-",   u"\u200b", u"\ufeff", u"\u202e", u"7a",  u"abc"};
-    static constexpr std::array<std::u16string_view, 6> kControl = {u"\t",   u"\n",   u"\r",
-                                                                    u"\x01", u"\x7f", u"\u2028"};
+    static constexpr auto kSigns = std::to_array<std::u16string_view>({u"+", u"-", u"＋", u"－"});
+    static constexpr auto kPoints = std::to_array<std::u16string_view>({u".", u"．"});
+    static constexpr auto kBlanks = std::to_array<std::u16string_view>({u" ", u"　", u"  "});
+    static constexpr auto kJapanese = std::to_array<std::u16string_view>(
+        {u"ご", u"ごう", u"さん", u"九", u"十二", u"いち", u"ぬぷら", u"問題", u"サン", u"答え"});
+    static constexpr auto kEmoji = std::to_array<std::u16string_view>(
+        {u"😀", u"🍎", u"👍🏽", u"1️⃣", u"👨‍👩‍👧", u"🇯🇵"});
+    static constexpr auto kOdd = std::to_array<std::u16string_view>(
+        {u"1e5", u"0x1F",   u"NaN",    u"inf",    u"--5", u"5..5", u"١٢", u"²",
+         u"½",   u"Ⅻ",      u"1,000",  u"00007",  u"-0",  u"+.5",  u"5.", u".",
+         u"-",   u"\u200b", u"\ufeff", u"\u202e", u"7a",  u"abc"});
+    static constexpr auto kControl =
+        std::to_array<std::u16string_view>({u"\t", u"\n", u"\r", u"\x01", u"\x7f", u"\u2028"});
     // Through QStringView, which keeps a leading U+FEFF as a character where fromUtf16 would
     // drop it as a byte order mark.
     const auto text = [](std::u16string_view piece) { return QStringView(piece).toString(); };
