@@ -4,6 +4,7 @@
 // Each paints itself, never takes the focus and lets every click through to what lies below.
 
 #include <QColor>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace ui {
@@ -37,6 +38,18 @@ class ShapeWidget final : public QWidget {
   private:
     QColor fill_;
     QColor border_;
+};
+
+// A mode button of the grid. Its caption never shows, so all of its small rectangle is the
+// button: a click anywhere on it turns it on, not only a click on the round mark.
+class ModeButtonWidget final : public QRadioButton {
+    Q_OBJECT
+
+  public:
+    ModeButtonWidget(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
+
+  protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 }  // namespace ui

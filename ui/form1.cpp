@@ -117,7 +117,7 @@ QWidget* Form1::CreateControl(const Control& control) {
             widget = new QPushButton(caption, this);
             break;
         case ControlKind::ModeButton: {
-            auto* radio = new QRadioButton(caption, this);
+            auto* radio = new ModeButtonWidget(caption, this);
             const auto button = drill::ModeButtonNamed(ToQString(control.name).toStdString());
             modeButtons_[static_cast<std::size_t>(*button)] = radio;
             widget = radio;

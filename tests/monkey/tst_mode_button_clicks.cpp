@@ -2,11 +2,9 @@
 //
 // Each mode button is a small rectangle of the grid, 14 × 17 pixels in the test row and 14 × 15
 // in the practice row, all of it the button: its caption does not show, so the child sees the
-// round mark and the rectangle around it. The monkey clicks at random points of the window and
-// found clicks inside a mode button that do nothing. Qt's radio button takes a click only inside
-// its mark and caption (the style's click rectangle), which here is a 14 × 14 square centred in
-// the button's height: the top row of pixels and the two bottom rows of every test-row button and
-// the bottom row of every practice-row button run nothing when clicked.
+// round mark and the rectangle around it. A plain radio button takes a click only inside its mark
+// and caption (the style's click rectangle), here a 14 × 14 square centred in the button's
+// height, so clicks on its top and bottom rows of pixels would do nothing.
 
 #include <QRadioButton>
 #include <QTest>
@@ -68,9 +66,7 @@ void TestModeButtonClicks::everyPixelSelects() {
             .arg(area.height())
             .arg(rows.join(u", "_s))
             .toUtf8();
-    // Qt's radio button takes a click only on its mark: see the comment at the top.
-    QEXPECT_FAIL("", fault.constData(), Continue);
-    QCOMPARE(missed, 0);
+    QVERIFY2(missed == 0, fault.constData());
 }
 
 QTEST_MAIN(TestModeButtonClicks)
