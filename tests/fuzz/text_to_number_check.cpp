@@ -35,10 +35,11 @@ std::string Fold(std::string_view text) {
     folded.reserve(text.size());
     while (!text.empty()) {
         const Folding* match = nullptr;
-        // Every folded character is written with bytes beyond ASCII.
+        // Every folding starts with a byte beyond ASCII, and that first byte alone rules out
+        // nearly all of them.
         if (static_cast<unsigned char>(text.front()) >= 0x80) {
             for (const Folding& f : kFoldings) {
-                if (text.starts_with(f.utf8)) {
+                if (text.front() == f.utf8.front() && text.starts_with(f.utf8)) {
                     match = &f;
                     break;
                 }
