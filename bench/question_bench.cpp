@@ -105,7 +105,8 @@ void QuestionThroughWindow(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(QuestionThroughWindow)->Unit(benchmark::kMicrosecond);
+// The first questions also draw the digits' glyphs for the first time; they are left out.
+BENCHMARK(QuestionThroughWindow)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
 
 }  // namespace
 
