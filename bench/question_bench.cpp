@@ -26,7 +26,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/fonts.h"
 #include "ui/form1.h"
 
 using namespace Qt::StringLiterals;
@@ -116,7 +115,6 @@ int main(int argc, char* argv[]) {
         return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setFont(ui::WindowFont());  // as the program sets it
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

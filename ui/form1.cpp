@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +70,10 @@ Form1::Form1() {
     background.setColor(QPalette::Window, ColourOf(kForm1Layout.background));
     setPalette(background);
     setAutoFillBackground(true);
+    // The program's default font is the window's: a box lays out its text in the application's
+    // font before its own reaches it, and the desktop's default face would be one more font to
+    // look up and open at start-up for text that is never drawn in it. There is one window a run.
+    QApplication::setFont(WindowFont());
     setFont(WindowFont());
 
     // Front to back: each control goes behind the ones built before it.
