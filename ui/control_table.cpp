@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace ui {
 
@@ -214,6 +215,10 @@ QRect PixelGeometry(const Control& control) {
     if (y0 == y1)
         return {x0, y0 - before, x1 - x0 + 1, control.lineWidth};
     return {x0 - before, y0, control.lineWidth, y1 - y0 + 1};
+}
+
+QString ToQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), std::ssize(text));
 }
 
 QColor ColourOf(Bgr bgr) {

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -98,5 +99,8 @@ constexpr int TwipsToPixels(int twips) {
 QRect PixelGeometry(const Control& control);
 
 QColor ColourOf(Bgr bgr);
+
+// A name, caption or face of the table as Qt text.
+QString ToQString(std::u16string_view text);
 
 }  // namespace ui

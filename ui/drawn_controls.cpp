@@ -4,14 +4,10 @@
 
 namespace ui {
 
-namespace {
-
 void MakePassive(QWidget& widget) {
     widget.setFocusPolicy(Qt::NoFocus);
     widget.setAttribute(Qt::WA_TransparentForMouseEvents);
 }
-
-}  // namespace
 
 LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
     MakePassive(*this);

@@ -9,6 +9,10 @@
 
 namespace ui {
 
+// Makes a control that only shows something: it never takes the focus and lets every click
+// through to what lies below (labels, lines, the backdrop).
+void MakePassive(QWidget& widget);
+
 // A straight line across or down. The widget is exactly the band of pixels the line covers, so
 // its width in pixels is the widget's height (across) or width (down). Its colour is the
 // palette's WindowText, the ordinary colour of lines.

@@ -33,7 +33,7 @@ QFont FontFor(const ControlFont& wanted) {
         return DefaultFont();
     QFont font = JapaneseSans(wanted.points);
     QStringList families = JapaneseSansFamilies();
-    const QString face = QString::fromUtf16(wanted.face.data(), std::ssize(wanted.face));
+    const QString face = ToQString(wanted.face);
     families.removeAll(face);
     families.prepend(face);
     font.setFamilies(families);
@@ -64,7 +64,7 @@ QFont WindowFont() {
     QString captions;
     for (const Control& control : ControlTable()) {
         if (control.kind != ControlKind::TextBox && control.font.face.empty())
-            captions += QString::fromUtf16(control.caption.data(), std::ssize(control.caption));
+            captions += ToQString(control.caption);
     }
     return CaptionFont(DefaultFont(), captions);
 }

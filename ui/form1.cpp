@@ -21,10 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString ToQString(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), std::ssize(text));
-}
-
 // The colours a control sets itself; every other role stays as the control inherits it.
 QPalette ColoursOf(const Control& control) {
     QPalette palette;
@@ -73,8 +69,9 @@ Form1::Form1() {
     // The program's default font is the window's: a box lays out its text in the application's
     // font before its own reaches it, and the desktop's default face would be one more font to
     // look up and open at start-up for text that is never drawn in it. There is one window a run.
-    QApplication::setFont(WindowFont());
-    setFont(WindowFont());
+    const QFont windowFont = WindowFont();
+    QApplication::setFont(windowFont);
+    setFont(windowFont);
 
     // Front to back: each control goes behind the ones built before it.
     std::vector<std::pair<int, QWidget*>> tabStops;
@@ -132,8 +129,7 @@ QWidget* Form1::CreateControl(const Control& control) {
             auto* label = new QLabel(caption, this);
             label->setAlignment(AlignmentOf(control.layout));
             label->setWordWrap(control.layout == CaptionLayout::WordWrap);
-            label->setAttribute(Qt::WA_TransparentForMouseEvents);
-            label->setFocusPolicy(Qt::NoFocus);
+            MakePassive(*label);
             label->setAutoFillBackground(control.background.has_value());
             widget = label;
             break;

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString NameOf(const ui::Control& control) {
-    return QString::fromUtf16(control.name.data(), std::ssize(control.name));
+    return ui::ToQString(control.name);
 }
 
 const ui::Control* Find(const QString& name) {

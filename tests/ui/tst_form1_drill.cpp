@@ -223,7 +223,7 @@ void TestForm1Drill::clicksChangeNothing_data() {
     for (const ui::Control& control : ui::ControlTable()) {
         if (control.kind == ui::ControlKind::Label || control.kind == ui::ControlKind::Line ||
             control.kind == ui::ControlKind::Shape) {
-            const QString name = QString::fromUtf16(control.name.data(), std::ssize(control.name));
+            const QString name = ui::ToQString(control.name);
             QTest::newRow(qPrintable(name)) << name;
         }
     }

@@ -20,13 +20,10 @@
 #include "ui/form1.h"
 
 using namespace Qt::StringLiterals;
+using ui::ToQString;
 using ui::testing::ControlNamed;
 
 namespace {
-
-QString ToQString(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), std::ssize(text));
-}
 
 const ui::Control& RowNamed(const QString& name) {
     for (const ui::Control& control : ui::ControlTable()) {
