@@ -1,10 +1,11 @@
 // startup_bench: how long a program takes from process start to its first painted frame, and how
 // much memory it has used by then, measured from outside on the X display in $DISPLAY.
 //
-//   startup_bench [--runs N] [--timeout-ms T] [--settle-ms S] [--show-output] REFERENCE PROGRAM
+//   startup_bench [--runs N] [--timeout-ms T] [--settle-ms S] [--show-output] REFERENCE PROGRAM...
 //
-// The two programs are started in turn, N times each, in the order ABBA ABBA ... so that neither
-// is always first; one run of each before them warms the caches and is not counted. For each run:
+// The programs are started in turn, N rounds of one run each, every other round in the opposite
+// order (AB BA AB ..., ABC CBA ABC ...) so that none is always first; one run of each before them
+// warms the caches and is not counted. For each run:
 //
 //  - t0 is CLOCK_MONOTONIC taken right before fork(); the child execs the program.
 //  - Every window created as a child of the root window gets an XDamage object (report
@@ -18,8 +19,9 @@
 //    and once more --settle-ms later (default 200), so that work the program puts off until just
 //    after its first frame still counts. The program is then ended with SIGTERM.
 //
-// It prints the medians of each program and the ratios PROGRAM / REFERENCE, and asserts nothing:
-// it exits 0 when every run reached a frame, 1 when some did not, 2 on a usage or setup error.
+// It prints the medians of each program and each PROGRAM's ratios to REFERENCE, and asserts
+// nothing: it exits 0 when every run reached a frame, 1 when some did not, 2 on a usage or setup
+// error.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -52,8 +54,6 @@ struct Options {
     int timeout_ms = 10000;
     int settle_ms = 200;
     bool show_output = false;
-    std::string reference;
-    std::string program;
 };
 
 // One start of one program. Times are milliseconds since t0, memory is KiB.
@@ -335,7 +335,7 @@ bool ParseInt(std::string_view text, int& value) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: startup_bench [--runs N] [--timeout-ms T] [--settle-ms S] "
-                 "[--show-output] REFERENCE PROGRAM\n");
+                 "[--show-output] REFERENCE PROGRAM...\n");
     return 2;
 }
 
@@ -367,11 +367,9 @@ int main(int argc, char* argv[]) {
             programs.emplace_back(arg);
         }
     }
-    if (programs.size() != 2) {
+    if (programs.size() < 2) {
         return Usage();
     }
-    options.reference = programs[0];
-    options.program = programs[1];
     for (const std::string& path : programs) {
         if (access(path.c_str(), X_OK) != 0) {
             std::fprintf(stderr, "startup_bench: %s is not an executable\n", path.c_str());
@@ -398,7 +396,7 @@ int main(int argc, char* argv[]) {
 
     StartupMeter meter(dpy, damage_event_base, options);
     int failures = 0;
-    const auto run = [&](int which, int number) {
+    const auto run = [&](std::size_t which, int number) {
         std::string error;
         auto sample = meter.Measure(programs[which], error);
         if (!sample) {
@@ -410,58 +408,71 @@ int main(int argc, char* argv[]) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return sample;
     };
-    run(0, 0);
-    run(1, 0);
-    std::vector<Sample> samples[2];
-    // Paired ratios: the program's run over the reference's run started beside it.
-    std::vector<double> frame_ratios;
-    std::vector<double> hwm_ratios;
-    for (int pair = 1; pair <= options.runs; ++pair) {
-        std::optional<Sample> got[2];
-        const int first = pair % 2 == 1 ? 0 : 1;
-        got[first] = run(first, pair);
-        got[1 - first] = run(1 - first, pair);
-        for (int which = 0; which < 2; ++which) {
+    const std::size_t count = programs.size();
+    for (std::size_t which = 0; which < count; ++which) {
+        run(which, 0);
+    }
+    std::vector<std::vector<Sample>> samples(count);
+    // Paired ratios: each program's run over the reference's run of the same round.
+    std::vector<std::vector<double>> frame_ratios(count);
+    std::vector<std::vector<double>> hwm_ratios(count);
+    for (int round = 1; round <= options.runs; ++round) {
+        std::vector<std::optional<Sample>> got(count);
+        for (std::size_t step = 0; step < count; ++step) {
+            const std::size_t which = round % 2 == 1 ? step : count - 1 - step;
+            got[which] = run(which, round);
             if (got[which]) {
                 samples[which].push_back(*got[which]);
             }
         }
-        if (got[0] && got[1]) {
-            frame_ratios.push_back(got[1]->frame_ms / got[0]->frame_ms);
-            hwm_ratios.push_back(static_cast<double>(got[1]->hwm_settled_kib) /
-                                 static_cast<double>(got[0]->hwm_settled_kib));
+        for (std::size_t which = 1; which < count; ++which) {
+            if (got[0] && got[which]) {
+                frame_ratios[which].push_back(got[which]->frame_ms / got[0]->frame_ms);
+                hwm_ratios[which].push_back(static_cast<double>(got[which]->hwm_settled_kib) /
+                                            static_cast<double>(got[0]->hwm_settled_kib));
+            }
         }
     }
-    const Summary ref = Summarise(samples[0]);
-    const Summary prog = Summarise(samples[1]);
+    std::vector<Summary> summaries;
+    for (const std::vector<Sample>& of : samples) {
+        summaries.push_back(Summarise(of));
+    }
 
-    std::printf("startup to first painted frame, %d runs each (ABBA order, 1 warm-up each)\n",
-                options.runs);
+    std::printf(
+        "startup to first painted frame, %d runs each (order reversed every other round, "
+        "1 warm-up each)\n",
+        options.runs);
     std::printf("X server: %s %d, VmHWM read at the first frame and %d ms later\n",
                 ServerVendor(dpy), VendorRelease(dpy), options.settle_ms);
-    std::printf("  reference: %s\n  program:   %s\n\n", options.reference.c_str(),
-                options.program.c_str());
-    std::printf("%-14s %5s %12s %8s %8s %10s %15s %15s\n", "", "runs", "first frame", "min", "max",
-                "mapped", "VmHWM at frame", "VmHWM settled");
-    const auto row = [](std::string_view name, std::size_t runs, const Summary& s) {
-        if (runs == 0) {
-            std::printf("%-14.14s %5zu   no run reached a frame\n", std::string(name).c_str(),
-                        runs);
-            return;
+    std::printf("  reference: %s\n", programs[0].c_str());
+    for (std::size_t which = 1; which < count; ++which) {
+        std::printf("  program:   %s\n", programs[which].c_str());
+    }
+    std::printf("\n%-14s %5s %12s %8s %8s %10s %15s %15s\n", "", "runs", "first frame", "min",
+                "max", "mapped", "VmHWM at frame", "VmHWM settled");
+    for (std::size_t which = 0; which < count; ++which) {
+        const std::string name(BaseName(programs[which]));
+        const Summary& s = summaries[which];
+        if (samples[which].empty()) {
+            std::printf("%-14.14s %5d   no run reached a frame\n", name.c_str(), 0);
+            continue;
         }
         std::printf("%-14.14s %5zu %9.1f ms %5.1f ms %5.1f ms %7.1f ms %11.1f MiB %11.1f MiB\n",
-                    std::string(name).c_str(), runs, s.frame_ms, s.frame_min_ms, s.frame_max_ms,
+                    name.c_str(), samples[which].size(), s.frame_ms, s.frame_min_ms, s.frame_max_ms,
                     s.mapped_ms, s.hwm_frame_mib, s.hwm_settled_mib);
-    };
-    row(BaseName(options.reference), samples[0].size(), ref);
-    row(BaseName(options.program), samples[1].size(), prog);
-    if (!frame_ratios.empty()) {
-        std::printf("\nratio %s / %s:\n", std::string(BaseName(options.program)).c_str(),
-                    std::string(BaseName(options.reference)).c_str());
+    }
+    const Summary& ref = summaries[0];
+    for (std::size_t which = 1; which < count; ++which) {
+        if (frame_ratios[which].empty()) {
+            continue;
+        }
+        const Summary& prog = summaries[which];
+        std::printf("\nratio %s / %s:\n", std::string(BaseName(programs[which])).c_str(),
+                    std::string(BaseName(programs[0])).c_str());
         std::printf("  first frame    %.3f  (median of paired ratios %.3f)\n",
-                    prog.frame_ms / ref.frame_ms, Median(frame_ratios));
+                    prog.frame_ms / ref.frame_ms, Median(frame_ratios[which]));
         std::printf("  peak resident  %.3f  (median of paired ratios %.3f)\n",
-                    prog.hwm_settled_mib / ref.hwm_settled_mib, Median(hwm_ratios));
+                    prog.hwm_settled_mib / ref.hwm_settled_mib, Median(hwm_ratios[which]));
     }
     if (failures > 0) {
         std::printf("\n%d run(s) failed, see above\n", failures);
