@@ -1,21 +1,26 @@
 // A second reference for the startup benchmark: the bare window with the least text a window of
-// ours can show, one caption ("問題１") in the face and size the main window draws its captions
-// in. What it costs over the bare window is what drawing any text costs: reading the desktop's
-// font configuration, building Qt's font database, opening one face and rasterising its glyphs.
+// ours can show, one caption (問題１, where and in the font the main window draws it). What it
+// costs over the bare window is what drawing any text costs: reading the desktop's font
+// configuration, building Qt's font database, opening one face and rasterising its glyphs.
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 
+#include "ui/control_table.h"
 #include "ui/fonts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(480, 396);
-    const QString caption = QStringLiteral("問題１");
+    const auto table = ui::ControlTable();
+    const ui::Control& question =
+        *std::ranges::find(table, std::u16string_view(u"Command1"), &ui::Control::name);
+    const QString caption = ui::ToQString(question.caption);
     QLabel label(caption, &window);
     label.setFont(ui::CaptionFont(ui::DefaultFont(), caption));
-    label.setGeometry(336, 176, 49, 33);
+    label.setGeometry(ui::PixelGeometry(question));
     label.setAlignment(Qt::AlignCenter);
     window.show();
     return QApplication::exec();
