@@ -1,9 +1,9 @@
 #include "ui/control_table.h"
 
-#include <QtGlobal>
-#include <algorithm>
 #include <array>
 #include <iterator>
+
+#include "ui/scaled_layout.h"
 
 namespace ui {
 
@@ -200,21 +200,7 @@ std::span<const Control> ControlTable() {
 }
 
 QRect PixelGeometry(const Control& control) {
-    if (control.kind != ControlKind::Line) {
-        const TwipRect& r = control.rect;
-        return {TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
-                TwipsToPixels(r.height)};
-    }
-    // The window draws straight lines across or down only.
-    Q_ASSERT(control.from.x == control.to.x || control.from.y == control.to.y);
-    const int x0 = TwipsToPixels(std::min(control.from.x, control.to.x));
-    const int x1 = TwipsToPixels(std::max(control.from.x, control.to.x));
-    const int y0 = TwipsToPixels(std::min(control.from.y, control.to.y));
-    const int y1 = TwipsToPixels(std::max(control.from.y, control.to.y));
-    const int before = (control.lineWidth - 1) / 2;  // pixels of the width above or left of it
-    if (y0 == y1)
-        return {x0, y0 - before, x1 - x0 + 1, control.lineWidth};
-    return {x0 - before, y0, control.lineWidth, y1 - y0 + 1};
+    return ScaledGeometry(control, LayoutScale{});
 }
 
 QString ToQString(std::u16string_view text) {

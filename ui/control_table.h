@@ -94,8 +94,10 @@ constexpr int TwipsToPixels(int twips) {
     return (twips + 7) / 15;
 }
 
-// Where a control's widget goes in the window, in device-independent pixels. A line's widget is
-// the band of pixels it covers, lineWidth thick and centred on the line.
+// Where a control's widget goes in the window at its own size, in device-independent pixels. A
+// line's widget is the band of pixels it covers, lineWidth thick and centred on the line. Each
+// edge is rounded from its own twips; ScaledGeometry() (ui/scaled_layout.h) does the same at
+// other sizes.
 QRect PixelGeometry(const Control& control);
 
 QColor ColourOf(Bgr bgr);

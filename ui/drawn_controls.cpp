@@ -1,6 +1,10 @@
 #include "ui/drawn_controls.h"
 
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -23,10 +27,51 @@ ShapeWidget::ShapeWidget(QWidget* parent, QColor fill, QColor border)
     MakePassive(*this);
 }
 
+void ShapeWidget::setBorderWidth(int pixels) {
+    if (pixels == borderWidth_)
+        return;
+    borderWidth_ = pixels;
+    update();
+}
+
 void ShapeWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), border_);
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
+    const int b = borderWidth_;
+    painter.fillRect(rect().adjusted(b, b, -b, -b), fill_);
+}
+
+void ModeButtonWidget::setMarkScale(double factor) {
+    if (factor == markScale_)
+        return;
+    markScale_ = factor;
+    update();
+}
+
+QRect ModeButtonWidget::markRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect styled = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    if (markScale_ == 1)
+        return styled;
+    const int side =
+        std::min({static_cast<int>(std::lround(styled.width() * markScale_)), width(), height()});
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              QRect(0, (height() - side) / 2, side, side));
+}
+
+void ModeButtonWidget::paintEvent(QPaintEvent* event) {
+    if (markScale_ == 1) {
+        QRadioButton::paintEvent(event);
+        return;
+    }
+    // The caption lies beyond the button's right edge and never shows, nor does the focus frame
+    // the style draws around it: the mark alone is drawn, at its scaled size.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = markRect();
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
 }
 
 }  // namespace ui

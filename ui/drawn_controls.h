@@ -26,7 +26,7 @@ class LineWidget final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A filled rectangle with a one-pixel border.
+// A filled rectangle with a border, one pixel wide in the window at its own size.
 class ShapeWidget final : public QWidget {
     Q_OBJECT
 
@@ -35,6 +35,8 @@ class ShapeWidget final : public QWidget {
 
     QColor fill() const { return fill_; }
     QColor border() const { return border_; }
+    int borderWidth() const { return borderWidth_; }
+    void setBorderWidth(int pixels);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,18 +44,32 @@ class ShapeWidget final : public QWidget {
   private:
     QColor fill_;
     QColor border_;
+    int borderWidth_ = 1;
 };
 
 // A mode button of the grid. Its caption never shows, so all of its small rectangle is the
 // button: a click anywhere on it turns it on, not only a click on the round mark.
+//
+// At the window's own size the style draws it as any radio button. When the window scales its
+// layout by a factor, the round mark grows by the same factor, up to the button's width and
+// height, at the place the style gives it: against the left edge, centred from top to bottom.
 class ModeButtonWidget final : public QRadioButton {
     Q_OBJECT
 
   public:
     ModeButtonWidget(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
 
+    double markScale() const { return markScale_; }
+    void setMarkScale(double factor);
+    // Where the round mark is drawn, in the button's own coordinates.
+    QRect markRect() const;
+
   protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    double markScale_ = 1;
 };
 
 }  // namespace ui

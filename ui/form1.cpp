@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QShortcut>
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -61,7 +63,7 @@ Form1::Form1() {
     const TwipRect& client = kForm1Layout.clientArea;
     setGeometry(TwipsToPixels(client.left), TwipsToPixels(client.top), TwipsToPixels(client.width),
                 TwipsToPixels(client.height));
-    setFixedSize(size());
+    setMinimumSize(size());
     QPalette background;
     background.setColor(QPalette::Window, ColourOf(kForm1Layout.background));
     setPalette(background);
@@ -75,8 +77,10 @@ Form1::Form1() {
 
     // Front to back: each control goes behind the ones built before it.
     std::vector<std::pair<int, QWidget*>> tabStops;
+    controls_.reserve(ControlTable().size());
     for (const Control& control : ControlTable()) {
         QWidget* widget = CreateControl(control);
+        controls_.push_back(widget);
         widget->setObjectName(ToQString(control.name));
         widget->setGeometry(PixelGeometry(control));
         widget->lower();
@@ -95,6 +99,7 @@ Form1::Form1() {
             &Form1::OnAnswerClicked);
     for (const drill::ModeButton button : drill::kModeButtons)
         ConnectModeButton(modeButton(button), button);
+    CreateFullScreenKeys();
 
     // The window's Load.
     drill::StartUp(state_, *this);
@@ -152,6 +157,67 @@ QWidget* Form1::CreateControl(const Control& control) {
     if (!control.accessibleName.empty())
         widget->setAccessibleName(ToQString(control.accessibleName));
     return widget;
+}
+
+void Form1::CreateFullScreenKeys() {
+    // Window shortcuts: a box that has the focus lets these keys through, as they type nothing.
+    QList<QKeySequence> toggleKeys = QKeySequence::keyBindings(QKeySequence::FullScreen);
+    if (!toggleKeys.contains(QKeySequence(Qt::Key_F11)))
+        toggleKeys.append(QKeySequence(Qt::Key_F11));
+    auto* toggle = new QShortcut(this);
+    toggle->setKeys(toggleKeys);
+    connect(toggle, &QShortcut::activated, this, &Form1::ToggleFullScreen);
+    // Esc is a key of its own only in full screen; otherwise it goes to the focused control.
+    leaveFullScreen_ = new QShortcut(this);
+    connect(leaveFullScreen_, &QShortcut::activated, this, &Form1::LeaveFullScreen);
+}
+
+void Form1::ToggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void Form1::LeaveFullScreen() {
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+}
+
+void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        leaveFullScreen_->setKey(isFullScreen() ? QKeySequence(Qt::Key_Escape) : QKeySequence());
+    }
+    QWidget::changeEvent(event);
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const ScaledLayout fitted = ScaledLayout::ForClientArea(size());
+    if (fitted == layout_)
+        return;
+    layout_ = fitted;
+    ApplyLayout();
+}
+
+// Places every control at the layout's scale and corner, with its point sizes, line widths and
+// round marks to match. At scale 1 this is the window as built.
+void Form1::ApplyLayout() {
+    const LayoutScale scale = layout_.scale;
+    QFont windowFont = font();
+    windowFont.setPointSizeF(scale.Points(DefaultFont().pointSizeF()));
+    setFont(windowFont);
+    const auto table = ControlTable();
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        const Control& control = table[n];
+        QWidget* widget = controls_[n];
+        widget->setGeometry(layout_.Geometry(control));
+        if (!control.font.face.empty()) {
+            QFont own = widget->font();
+            own.setPointSizeF(scale.Points(control.font.points));
+            widget->setFont(own);
+        }
+        if (control.kind == ControlKind::ModeButton)
+            static_cast<ModeButtonWidget*>(widget)->setMarkScale(scale.Factor());
+        else if (control.kind == ControlKind::Shape)
+            static_cast<ShapeWidget*>(widget)->setBorderWidth(scale.LineWidth(1));
+    }
 }
 
 void Form1::ConnectModeButton(QRadioButton* widget, drill::ModeButton button) {

@@ -13,16 +13,24 @@
 // The drill reads and writes the window only through the DrillView operations below, which act
 // on the four boxes and the 26 mode buttons. The window owns the drill's values and the run's one
 // random generator.
+//
+// The window opens at the layout's own size and can grow: resized, maximised or full screen
+// (toggled by the platform's full-screen key and by F11, left by Esc), it draws the whole layout
+// scaled to fit and centred (ui/scaled_layout.h). Changing its size runs no drill operation and
+// leaves every text, selection and the focus as they were.
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "drill/drill.h"
 #include "drill/drill_view.h"
 #include "drill/numbers.h"
+#include "ui/scaled_layout.h"
 
 class QLineEdit;
 class QRadioButton;
+class QShortcut;
 
 namespace ui {
 
@@ -41,8 +49,16 @@ class Form1 final : public QWidget, public drill::DrillView {
     bool IsModeButtonOn(drill::ModeButton button) const override;
     void SetModeButtonOn(drill::ModeButton button) override;
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
   private:
     QWidget* CreateControl(const Control& control);
+    void CreateFullScreenKeys();
+    void ToggleFullScreen();
+    void LeaveFullScreen();
+    void ApplyLayout();
     void ConnectModeButton(QRadioButton* widget, drill::ModeButton button);
     void OnQuestionClicked();
     void OnAnswerClicked();
@@ -57,6 +73,10 @@ class Form1 final : public QWidget, public drill::DrillView {
     drill::RandomSource random_;
     std::array<QLineEdit*, drill::kBoxes.size()> boxes_{};
     std::array<QRadioButton*, 28> modeButtons_{};  // by the button's number, 13 and 0 unused
+
+    std::vector<QWidget*> controls_;        // in the order of ControlTable()
+    ScaledLayout layout_{};                 // as the controls are placed now
+    QShortcut* leaveFullScreen_ = nullptr;  // Esc, while the window is full screen
 };
 
 }  // namespace ui

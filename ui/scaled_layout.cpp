@@ -1,0 +1,76 @@
+#include "ui/scaled_layout.h"
+
+#include <QtGlobal>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+const TwipRect& LayoutArea() {
+    return kForm1Layout.clientArea;
+}
+
+}  // namespace
+
+LayoutScale LayoutScale::ToFit(QSize clientArea) {
+    const int width = TwipsToPixels(LayoutArea().width);
+    const int height = TwipsToPixels(LayoutArea().height);
+    if (clientArea.width() < width || clientArea.height() < height)
+        return {};
+    // W / width against H / height, compared without division.
+    if (static_cast<long long>(clientArea.width()) * height <=
+        static_cast<long long>(clientArea.height()) * width) {
+        return {clientArea.width(), width};
+    }
+    return {clientArea.height(), height};
+}
+
+int LayoutScale::Pixels(int twips) const {
+    // (twips × s + 7) / 15, in whole numbers: at s = 1 exactly TwipsToPixels().
+    const long long scaled = static_cast<long long>(twips) * numerator_;
+    return static_cast<int>((scaled + 7LL * denominator_) /
+                            (static_cast<long long>(kTwipsPerPixel) * denominator_));
+}
+
+int LayoutScale::LineWidth(int pixels) const {
+    const long long twice = 2LL * pixels * numerator_ + denominator_;
+    return std::max(1, static_cast<int>(twice / (2LL * denominator_)));
+}
+
+QRect ScaledGeometry(const Control& control, LayoutScale scale) {
+    if (control.kind != ControlKind::Line) {
+        const TwipRect& r = control.rect;
+        const int left = scale.Pixels(r.left);
+        const int top = scale.Pixels(r.top);
+        return {left, top, scale.Pixels(r.left + r.width) - left,
+                scale.Pixels(r.top + r.height) - top};
+    }
+    // The window draws straight lines across or down only.
+    Q_ASSERT(control.from.x == control.to.x || control.from.y == control.to.y);
+    const int x0 = scale.Pixels(std::min(control.from.x, control.to.x));
+    const int x1 = scale.Pixels(std::max(control.from.x, control.to.x));
+    const int y0 = scale.Pixels(std::min(control.from.y, control.to.y));
+    const int y1 = scale.Pixels(std::max(control.from.y, control.to.y));
+    const int width = scale.LineWidth(control.lineWidth);
+    const int before = (width - 1) / 2;  // pixels of the width above or left of it
+    if (y0 == y1)
+        return {x0, y0 - before, x1 - x0 + 1, width};
+    return {x0 - before, y0, width, y1 - y0 + 1};
+}
+
+ScaledLayout ScaledLayout::ForClientArea(QSize clientArea) {
+    ScaledLayout layout{.scale = LayoutScale::ToFit(clientArea)};
+    const QSize size = layout.Size();
+    layout.origin = {std::max(0, (clientArea.width() - size.width()) / 2),
+                     std::max(0, (clientArea.height() - size.height()) / 2)};
+    return layout;
+}
+
+QSize ScaledLayout::Size() const {
+    return {scale.Pixels(LayoutArea().width), scale.Pixels(LayoutArea().height)};
+}
+
+}  // namespace ui

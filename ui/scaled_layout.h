@@ -1,0 +1,72 @@
+#pragma once
+
+// The window's layout at the size of its client area.
+//
+// The control table is laid out for a client area of 480 × 396 pixels. A larger client area
+// shows the same layout, uniformly scaled by s = min(W / 480, H / 396) and centred, the rest of
+// the client area in the window's background. Each edge of a control is placed from its twips at
+// that scale and rounded on its own, so that neighbouring controls still meet; point sizes are
+// multiplied by s, line widths too (rounded, never below one pixel). At s = 1 every figure is the
+// one PixelGeometry() gives, so the window at its own size is the window as laid out.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include "ui/control_table.h"
+
+namespace ui {
+
+// The scale factor as an exact ratio of pixels, numerator / denominator, so that each pixel edge
+// is rounded from exact figures and s = 1 gives exactly the unscaled layout.
+class LayoutScale {
+  public:
+    constexpr LayoutScale() = default;
+    constexpr LayoutScale(int numerator, int denominator)
+        : numerator_(numerator), denominator_(denominator) {}
+
+    // The largest scale at which the layout's 480 × 396 pixels fit into `clientArea`, never
+    // below 1.
+    static LayoutScale ToFit(QSize clientArea);
+
+    double Factor() const { return static_cast<double>(numerator_) / denominator_; }
+    bool IsOne() const { return numerator_ == denominator_; }
+
+    // A position or length in twips as pixels at this scale, rounded as TwipsToPixels() rounds.
+    int Pixels(int twips) const;
+    // A line width in pixels at this scale, rounded to the nearest pixel and at least one.
+    int LineWidth(int pixels) const;
+    double Points(double points) const { return points * Factor(); }
+
+    friend bool operator==(LayoutScale a, LayoutScale b) {
+        return static_cast<long long>(a.numerator_) * b.denominator_ ==
+               static_cast<long long>(b.numerator_) * a.denominator_;
+    }
+
+  private:
+    int numerator_ = 1;
+    int denominator_ = 1;
+};
+
+// Where a control's widget goes at `scale`, measured from the layout's top left corner: each
+// edge from its own twips, a line's band `scale.LineWidth(lineWidth)` thick and centred on it.
+QRect ScaledGeometry(const Control& control, LayoutScale scale);
+
+// The layout as it stands in a client area: its scale and the corner where it starts, which
+// centres it.
+struct ScaledLayout {
+    LayoutScale scale{};
+    QPoint origin{};
+
+    static ScaledLayout ForClientArea(QSize clientArea);
+
+    QRect Geometry(const Control& control) const {
+        return ScaledGeometry(control, scale).translated(origin);
+    }
+    // The size the whole layout takes, 480 × 396 pixels at scale 1.
+    QSize Size() const;
+
+    friend bool operator==(const ScaledLayout&, const ScaledLayout&) = default;
+};
+
+}  // namespace ui
