@@ -44,6 +44,13 @@ inline QString ControlName(drill::ModeButton button) {
     return QTest::qWaitForWindowActive(&form);
 }
 
+// Resizes the shown window's client area and waits until the window has taken the new size,
+// which it lays its controls out for as it takes it.
+[[nodiscard]] inline bool ResizeAndWait(QWidget& form, QSize size) {
+    form.resize(size);
+    return QTest::qWaitFor([&] { return form.size() == size; });
+}
+
 // A left click at a point of the window, delivered through the window system: the click goes to
 // whatever control lies on top there and takes mouse clicks, as a user's click does.
 inline void ClickAt(QWidget& form, QPoint point) {

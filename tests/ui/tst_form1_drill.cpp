@@ -159,54 +159,74 @@ void TestForm1Drill::tabKey() {
 
 void TestForm1Drill::drill_data() {
     QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QSize>("size");
+    QList<std::pair<const char*, Steps>> drills;
 
     // The generator starts from the same state in every window, so the draws are known: the
     // first addends 8, 2, 9, 8, 2, 9, 9, 2, … and, for the other kinds of draw, their values.
-    QTest::newRow("test row") << Steps{
-        {u"Command1"_s, u"Text1=8 Text2=1 Text3=() Text4=1 on=Option1"_s},
-        {u"Command3"_s, u"Text1=8 Text2=1 Text3=9 Text4=1 on=Option1"_s},
-        {u"Command1"_s, u"Text1=2 Text2=1 Text3=(9) Text4=2 on=Option1"_s},
-        {u"Option3"_s, u"Text1= Text2= Text3=() Text4=2 on=Option3"_s},
-        {u"Command1"_s, u"Text1=9 Text2=3 Text3=() Text4=3 on=Option3"_s},
-        // The next first draw is 8; typed into Text1 it is drawn once more, giving 2.
-        {u"type 8"_s, u"Text1=8 Text2=3 Text3=() Text4=3 on=Option3"_s},
-        {u"Command1"_s, u"Text1=2 Text2=3 Text3=() Text4=4 on=Option3"_s},
-        {u"Command3"_s, u"Text1=2 Text2=3 Text3=5 Text4=4 on=Option3"_s},
-        {u"Option11"_s, u"Text1= Text2= Text3= Text4=4 on=Option11"_s},
-        {u"Command1"_s, u"Text1=9 Text2=10 Text3=() Text4=5 on=Option11"_s},
-        {u"Command3"_s, u"Text1=9 Text2=10 Text3=19 Text4=5 on=Option11"_s},
-        {u"Option14"_s, u"Text1= Text2= Text3= Text4=5 on=Option14"_s},
-        {u"Command1"_s, u"Text1=66 Text2=37 Text3=() Text4=6 on=Option14"_s},
-        {u"Command3"_s, u"Text1=66 Text2=37 Text3=103 Text4=6 on=Option14"_s},
-        {u"Option7"_s, u"Text1= Text2= Text3= Text4=6 on=Option7"_s},
-        {u"Command3"_s, u"Text1= Text2= Text3=73 Text4=6 on=Option7"_s},
-    };
-    QTest::newRow("practice row") << Steps{
-        {u"Option17"_s, u"Text1= Text2= Text3=() Text4= on=Option17"_s},
-        {u"Command1"_s, u"Text1=1 Text2=3 Text3=4 Text4=1 on=Option17"_s},
-        {u"Command1"_s, u"Text1=2 Text2=3 Text3=5 Text4=2 on=Option17"_s},
-        {u"Command1"_s, u"Text1=3 Text2=3 Text3=6 Text4=3 on=Option17"_s},
-        // Clicking the button that is on selects its mode again: the count starts again at 1.
-        {u"Option17"_s, u"Text1= Text2= Text3= Text4=3 on=Option17"_s},
-        {u"Command1"_s, u"Text1=1 Text2=3 Text3=4 Text4=4 on=Option17"_s},
-        {u"Command3"_s, u"Text1=1 Text2=3 Text3=4 Text4=4 on=Option17"_s},
-        {u"Option26"_s, u"Text1= Text2= Text3= Text4=4 on=Option26"_s},
-        {u"Command1"_s, u"Text1=97 Text2=10 Text3=107 Text4=5 on=Option26"_s},
-        {u"Option1"_s, u"Text1= Text2= Text3= Text4=5 on=Option1"_s},
-        {u"Command1"_s, u"Text1=2 Text2=1 Text3=() Text4=6 on=Option1"_s},
-        {u"Command3"_s, u"Text1=2 Text2=1 Text3=3 Text4=6 on=Option1"_s},
-    };
-    QTest::newRow("answer before any question") << Steps{
-        {u"Command3"_s, u"Text1= Text2= Text3=1 Text4= on=Option1"_s},
-        {u"Command1"_s, u"Text1=8 Text2=1 Text3=(1) Text4=1 on=Option1"_s},
-    };
+    drills.append(
+        {"test row",
+         Steps{
+             {u"Command1"_s, u"Text1=8 Text2=1 Text3=() Text4=1 on=Option1"_s},
+             {u"Command3"_s, u"Text1=8 Text2=1 Text3=9 Text4=1 on=Option1"_s},
+             {u"Command1"_s, u"Text1=2 Text2=1 Text3=(9) Text4=2 on=Option1"_s},
+             {u"Option3"_s, u"Text1= Text2= Text3=() Text4=2 on=Option3"_s},
+             {u"Command1"_s, u"Text1=9 Text2=3 Text3=() Text4=3 on=Option3"_s},
+             // The next first draw is 8; typed into Text1 it is drawn once more, giving 2.
+             {u"type 8"_s, u"Text1=8 Text2=3 Text3=() Text4=3 on=Option3"_s},
+             {u"Command1"_s, u"Text1=2 Text2=3 Text3=() Text4=4 on=Option3"_s},
+             {u"Command3"_s, u"Text1=2 Text2=3 Text3=5 Text4=4 on=Option3"_s},
+             {u"Option11"_s, u"Text1= Text2= Text3= Text4=4 on=Option11"_s},
+             {u"Command1"_s, u"Text1=9 Text2=10 Text3=() Text4=5 on=Option11"_s},
+             {u"Command3"_s, u"Text1=9 Text2=10 Text3=19 Text4=5 on=Option11"_s},
+             {u"Option14"_s, u"Text1= Text2= Text3= Text4=5 on=Option14"_s},
+             {u"Command1"_s, u"Text1=66 Text2=37 Text3=() Text4=6 on=Option14"_s},
+             {u"Command3"_s, u"Text1=66 Text2=37 Text3=103 Text4=6 on=Option14"_s},
+             {u"Option7"_s, u"Text1= Text2= Text3= Text4=6 on=Option7"_s},
+             {u"Command3"_s, u"Text1= Text2= Text3=73 Text4=6 on=Option7"_s},
+         }});
+    drills.append(
+        {"practice row",
+         Steps{
+             {u"Option17"_s, u"Text1= Text2= Text3=() Text4= on=Option17"_s},
+             {u"Command1"_s, u"Text1=1 Text2=3 Text3=4 Text4=1 on=Option17"_s},
+             {u"Command1"_s, u"Text1=2 Text2=3 Text3=5 Text4=2 on=Option17"_s},
+             {u"Command1"_s, u"Text1=3 Text2=3 Text3=6 Text4=3 on=Option17"_s},
+             // Clicking the button that is on selects its mode again: the count starts again at 1.
+             {u"Option17"_s, u"Text1= Text2= Text3= Text4=3 on=Option17"_s},
+             {u"Command1"_s, u"Text1=1 Text2=3 Text3=4 Text4=4 on=Option17"_s},
+             {u"Command3"_s, u"Text1=1 Text2=3 Text3=4 Text4=4 on=Option17"_s},
+             {u"Option26"_s, u"Text1= Text2= Text3= Text4=4 on=Option26"_s},
+             {u"Command1"_s, u"Text1=97 Text2=10 Text3=107 Text4=5 on=Option26"_s},
+             {u"Option1"_s, u"Text1= Text2= Text3= Text4=5 on=Option1"_s},
+             {u"Command1"_s, u"Text1=2 Text2=1 Text3=() Text4=6 on=Option1"_s},
+             {u"Command3"_s, u"Text1=2 Text2=1 Text3=3 Text4=6 on=Option1"_s},
+         }});
+    drills.append({"answer before any question",
+                   Steps{
+                       {u"Command3"_s, u"Text1= Text2= Text3=1 Text4= on=Option1"_s},
+                       {u"Command1"_s, u"Text1=8 Text2=1 Text3=(1) Text4=1 on=Option1"_s},
+                   }});
+
+    // The same clicks give the same texts when the window is larger: at 2 ×, letterboxed left
+    // and right, and letterboxed top and bottom.
+    for (const QSize size :
+         {QSize(480, 396), QSize(960, 792), QSize(1366, 768), QSize(800, 1280)}) {
+        const QString at = size == QSize(480, 396)
+                               ? QString()
+                               : u" at %1 × %2"_s.arg(size.width()).arg(size.height());
+        for (const auto& [name, steps] : drills)
+            QTest::newRow(qPrintable(QString::fromLatin1(name) + at)) << steps << size;
+    }
 }
 
 // A whole drill through the window's own clicks: each click lands where the user would click.
 void TestForm1Drill::drill() {
     QFETCH(Steps, steps);
+    QFETCH(QSize, size);
     ui::Form1 form;
     QVERIFY(ui::testing::ShowAndWait(form));
+    QVERIFY(ui::testing::ResizeAndWait(form, size));
     QCOMPARE(Shown(form), kStartUp);
     for (const Step& step : steps) {
         if (step.action.startsWith(u"type "_s))

@@ -1,6 +1,7 @@
 // The window at its own size, pixel for pixel, against reference images of it in the toolkit's
 // ordinary light colours: at start-up, with a practice question and its sum, and with a test
-// question, its answer and a typed first addend.
+// question, its answer and a typed first addend; and the same after the window has been grown,
+// letterboxed and brought back to its own size.
 //
 // NUPURA_WRITE_REFERENCE=1 writes the images anew into tests/ui/reference/ instead of comparing;
 // do that only for a change that is meant to change what the window shows.
@@ -52,6 +53,11 @@ void TestForm1Pixels::matchesReference_data() {
     QTest::addColumn<QString>("image");
     QTest::addColumn<Steps>("steps");
     QTest::newRow("start-up") << u"start_up"_s << Steps{[](QWidget&) {}};
+    QTest::newRow("start-up, grown and brought back") << u"start_up"_s << Steps{[](QWidget& form) {
+        QVERIFY(ui::testing::ResizeAndWait(form, {960, 792}));
+        QVERIFY(ui::testing::ResizeAndWait(form, {1366, 768}));
+        QVERIFY(ui::testing::ResizeAndWait(form, {480, 396}));
+    }};
     QTest::newRow("practice question") << u"practice_question"_s << Steps{[](QWidget& form) {
         ui::testing::ClickOn(form, u"Option17"_s);
         ui::testing::ClickOn(form, u"Command1"_s);
@@ -63,6 +69,15 @@ void TestForm1Pixels::matchesReference_data() {
                ui::testing::ClickOn(form, u"Command3"_s);
                ui::testing::TypeIntoText1(form, u"7"_s);
            }};
+    QTest::newRow("test answer, typed first addend, at 2 × and brought back")
+        << u"test_answer_typed"_s << Steps{[](QWidget& form) {
+               QVERIFY(ui::testing::ResizeAndWait(form, {960, 792}));
+               ui::testing::ClickOn(form, u"Option14"_s);
+               ui::testing::ClickOn(form, u"Command1"_s);
+               ui::testing::ClickOn(form, u"Command3"_s);
+               ui::testing::TypeIntoText1(form, u"7"_s);
+               QVERIFY(ui::testing::ResizeAndWait(form, {480, 396}));
+           }};
 }
 
 void TestForm1Pixels::matchesReference() {
@@ -71,6 +86,8 @@ void TestForm1Pixels::matchesReference() {
     ui::Form1 form;
     QVERIFY(ui::testing::ShowAndActivate(form));
     steps(form);
+    if (QTest::currentTestFailed())
+        return;
     QTest::qWait(0);
     const QImage grabbed = Grab(form);
     const QString path = QStringLiteral(NUPURA_REFERENCE_DIR) + u'/' + image + u".png"_s;

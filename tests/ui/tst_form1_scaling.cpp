@@ -1,0 +1,561 @@
+// Form1 at other sizes than its own: the whole layout scaled to the client area and centred,
+// every control's place and font at that scale, the headers still one character a line, the
+// mode buttons' marks and click areas, the full-screen keys, and resizing that changes nothing
+// but the layout.
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextLayout>
+#include <QWindow>
+
+#include "tests/ui/form1_harness.h"
+#include "ui/control_table.h"
+#include "ui/drawn_controls.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+#include "ui/scaled_layout.h"
+
+using namespace Qt::StringLiterals;
+using ui::ToQString;
+using ui::testing::ClickAt;
+using ui::testing::ClickOn;
+using ui::testing::ControlNamed;
+using ui::testing::FocusName;
+using ui::testing::PressKey;
+using ui::testing::ResizeAndWait;
+using ui::testing::Shown;
+
+namespace {
+
+using Sizes = QList<QSize>;
+
+constexpr QRgb kPaleGreen = 0xFFC0FFC0;
+constexpr QRgb kBlack = 0xFF000000;
+
+// A position in twips at the scale numerator / denominator, rounded as at 1 ×: (t × s + 7) / 15.
+int Scaled(int twips, int numerator, int denominator) {
+    return static_cast<int>((static_cast<long long>(twips) * numerator + 7LL * denominator) /
+                            (15LL * denominator));
+}
+
+// What the table says of a control's place at a scale, each edge from its own twips.
+QRect Expected(const ui::Control& control, int numerator, int denominator, int lineWidth,
+               QPoint origin) {
+    const auto at = [&](int twips) { return Scaled(twips, numerator, denominator); };
+    if (control.kind != ui::ControlKind::Line) {
+        const ui::TwipRect& r = control.rect;
+        return QRect(QPoint(at(r.left), at(r.top)),
+                     QPoint(at(r.left + r.width) - 1, at(r.top + r.height) - 1))
+            .translated(origin);
+    }
+    const int before = (lineWidth - 1) / 2;
+    const int x0 = at(std::min(control.from.x, control.to.x));
+    const int x1 = at(std::max(control.from.x, control.to.x));
+    const int y0 = at(std::min(control.from.y, control.to.y));
+    const int y1 = at(std::max(control.from.y, control.to.y));
+    const QRect band = y0 == y1 ? QRect(x0, y0 - before, x1 - x0 + 1, lineWidth)
+                                : QRect(x0 - before, y0, lineWidth, y1 - y0 + 1);
+    return band.translated(origin);
+}
+
+// The rows of the client-area table: the sizes the window is given in turn, the scale and the
+// layout's corner at the last of them, the pixel widths of the sign bars and grid lines there,
+// and where 問題１ then stands, worked out by hand.
+void ClientSizeRows() {
+    QTest::addColumn<Sizes>("sizes");
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<int>("signWidth");
+    QTest::addColumn<int>("gridWidth");
+    QTest::addColumn<QRect>("command1");
+    QTest::newRow("480 × 396, its own size")
+        << Sizes{{480, 396}} << 1 << 1 << QPoint(0, 0) << 3 << 1 << QRect(336, 176, 49, 33);
+    QTest::newRow("960 × 792, twice")
+        << Sizes{{960, 792}} << 2 << 1 << QPoint(0, 0) << 6 << 2 << QRect(672, 352, 98, 66);
+    QTest::newRow("1366 × 768, letterboxed left and right")
+        << Sizes{{1366, 768}} << 768 << 396 << QPoint(217, 0) << 6 << 2 << QRect(869, 341, 94, 64);
+    QTest::newRow("800 × 1280, letterboxed top and bottom")
+        << Sizes{{800, 1280}} << 800 << 480 << QPoint(0, 310) << 5 << 2 << QRect(560, 603, 81, 55);
+    QTest::newRow("960 × 792 and back to 480 × 396")
+        << Sizes{{960, 792}, {480, 396}} << 1 << 1 << QPoint(0, 0) << 3 << 1
+        << QRect(336, 176, 49, 33);
+}
+
+// The window shown and given each size in turn.
+[[nodiscard]] bool ShowAtSizes(QWidget& form, const Sizes& sizes) {
+    if (!ui::testing::ShowAndWait(form))
+        return false;
+    for (const QSize size : sizes) {
+        if (!ResizeAndWait(form, size))
+            return false;
+    }
+    return true;
+}
+
+// The bounding box of the pixels of `colour` in `area` of `image`.
+QRect PixelsOf(const QImage& image, QRect area, QRgb colour) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+int CountOf(const QImage& image, QRect area, QRgb colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+// The lines a label breaks its caption into at its own width, and whether they fit its height.
+struct Broken {
+    QStringList lines;
+    bool fitsWidth = true;
+    qreal height = 0;
+};
+
+Broken BreakCaption(const QLabel& label) {
+    Broken broken;
+    const QString caption = label.text();
+    QTextLayout layout(caption, label.font());
+    QTextOption option;
+    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const int width = label.contentsRect().width();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        broken.lines << caption.mid(line.textStart(), line.textLength());
+        broken.fitsWidth = broken.fitsWidth && line.naturalTextWidth() <= width;
+        broken.height += line.height();
+    }
+    layout.endLayout();
+    return broken;
+}
+
+struct BoxState {
+    QString text;
+    int cursor = 0;
+    int selectionStart = -1;
+    QString selected;
+    bool shown = false;
+
+    friend bool operator==(const BoxState&, const BoxState&) = default;
+};
+
+QList<BoxState> Boxes(const QWidget& form) {
+    QList<BoxState> states;
+    for (const drill::Box box : drill::kBoxes) {
+        const auto* edit =
+            qobject_cast<QLineEdit*>(ControlNamed(form, ui::testing::ControlName(box)));
+        states.append({edit->text(), edit->cursorPosition(), edit->selectionStart(),
+                       edit->selectedText(), edit->isVisibleTo(&form)});
+    }
+    return states;
+}
+
+QString Describe(const QList<BoxState>& states) {
+    QStringList parts;
+    for (const BoxState& s : states) {
+        parts << u"'%1' cursor %2 selection %3 '%4'%5"_s.arg(s.text)
+                     .arg(s.cursor)
+                     .arg(s.selectionStart)
+                     .arg(s.selected)
+                     .arg(s.shown ? QString() : u" hidden"_s);
+    }
+    return parts.join(u"; "_s);
+}
+
+// Counts the Esc presses that reach a control.
+class EscapeCounter final : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void PressSequence(QWidget& form, const QKeySequence& keys) {
+    const QKeyCombination key = keys[0];
+    PressKey(form, key.key(), key.keyboardModifiers());
+}
+
+}  // namespace
+
+class TestForm1Scaling : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void layout_data();
+    void layout();
+    void painted_data();
+    void painted();
+    void headersFit_data();
+    void headersFit();
+    void modeButtons_data();
+    void modeButtons();
+    void resizingKeepsEverything_data();
+    void resizingKeepsEverything();
+    void fullScreenKeys_data();
+    void fullScreenKeys();
+    void escapeOutsideFullScreen();
+    void opensAtItsOwnSize();
+};
+
+void TestForm1Scaling::layout_data() {
+    ClientSizeRows();
+}
+
+// Every one of the 72 controls at the table's twips × s / 15, each edge rounded on its own and
+// moved to the centred layout's corner; every font at its point size × s.
+void TestForm1Scaling::layout() {
+    QFETCH(Sizes, sizes);
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
+    QFETCH(QPoint, origin);
+    QFETCH(int, signWidth);
+    QFETCH(int, gridWidth);
+    QFETCH(QRect, command1);
+    ui::Form1 form;
+    QVERIFY(ShowAtSizes(form, sizes));
+    QCOMPARE(ControlNamed(form, u"Command1"_s)->geometry(), command1);
+
+    const double factor = static_cast<double>(numerator) / denominator;
+    for (const ui::Control& control : ui::ControlTable()) {
+        const QString name = ToQString(control.name);
+        const QWidget* widget = ControlNamed(form, name);
+        const int lineWidth = control.lineWidth == 3 ? signWidth : gridWidth;
+        const QRect expected = Expected(control, numerator, denominator, lineWidth, origin);
+        QVERIFY2(widget->geometry() == expected, qPrintable(u"%1 at %2,%3 %4×%5"_s.arg(name)
+                                                                .arg(widget->x())
+                                                                .arg(widget->y())
+                                                                .arg(widget->width())
+                                                                .arg(widget->height())));
+        const double points =
+            control.font.face.empty() ? ui::DefaultFont().pointSizeF() : control.font.points;
+        QVERIFY2(qFuzzyCompare(widget->font().pointSizeF(), points * factor),
+                 qPrintable(name + u": "_s + QString::number(widget->font().pointSizeF())));
+        const QStringList families = control.font.face.empty()
+                                         ? ui::DefaultFont().families()
+                                         : ui::FontFor(control.font).families();
+        QCOMPARE(widget->font().families(), families);
+        if (control.kind == ui::ControlKind::Shape)
+            QCOMPARE(static_cast<const ui::ShapeWidget*>(widget)->borderWidth(), gridWidth);
+    }
+
+    // The layout's edges meet the letterbox: Shape1 reaches 12 twips past the grid, to the
+    // layout's bottom 288 twips short of the client area's.
+    const QRect title = ControlNamed(form, u"Label12"_s)->geometry();
+    QCOMPARE(title.topLeft(), origin + QPoint(Scaled(240, numerator, denominator),
+                                              Scaled(240, numerator, denominator)));
+    const QSize layoutSize(Scaled(7200, numerator, denominator),
+                           Scaled(5940, numerator, denominator));
+    QCOMPARE((form.width() - layoutSize.width()) / 2, origin.x());
+    QCOMPARE((form.height() - layoutSize.height()) / 2, origin.y());
+}
+
+void TestForm1Scaling::painted_data() {
+    ClientSizeRows();
+}
+
+// What the window paints at the size: the letterbox in the window's pale green all round the
+// layout, the sign bars and grid lines as thick as the scale makes them.
+void TestForm1Scaling::painted() {
+    QFETCH(Sizes, sizes);
+    QFETCH(QPoint, origin);
+    QFETCH(int, signWidth);
+    QFETCH(int, gridWidth);
+    ui::Form1 form;
+    QVERIFY(ShowAtSizes(form, sizes));
+    const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), sizes.back());
+
+    // Nothing but pale green outside the layout.
+    const QRect inside = ControlNamed(form, u"Shape1"_s)->geometry() |
+                         ControlNamed(form, u"Label12"_s)->geometry() |
+                         ControlNamed(form, u"Text4"_s)->geometry();
+    QRect layout(origin, QSize(image.width() - 2 * origin.x(), image.height() - 2 * origin.y()));
+    QVERIFY(layout.contains(inside));
+    const QList<QRect> bands = {QRect(0, 0, origin.x(), image.height()),
+                                QRect(image.width() - origin.x(), 0, origin.x(), image.height()),
+                                QRect(0, 0, image.width(), origin.y()),
+                                QRect(0, image.height() - origin.y(), image.width(), origin.y())};
+    for (const QRect& band : bands) {
+        if (band.isEmpty())
+            continue;
+        QCOMPARE(CountOf(image, band, kPaleGreen), band.width() * band.height());
+    }
+
+    // The plus sign's bar across, counted down one column; a grid line between two rows.
+    const QRect plus = ControlNamed(form, u"Line2"_s)->geometry();
+    const int middle = plus.left() + plus.width() / 4;  // clear of the bar down
+    const QRect bar = PixelsOf(image, QRect(middle, plus.top() - 4, 1, plus.height() + 8), kBlack);
+    QCOMPARE(bar.height(), signWidth);
+    const QRect rowLine = ControlNamed(form, u"Line9"_s)->geometry();
+    const int x = ControlNamed(form, u"Label1"_s)->geometry().center().x();
+    const QRect grid =
+        PixelsOf(image, QRect(x, rowLine.top() - 3, 1, rowLine.height() + 6), kBlack);
+    QCOMPARE(grid.height(), gridWidth);
+}
+
+void TestForm1Scaling::headersFit_data() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size :
+         {QSize(480, 396), QSize(600, 495), QSize(720, 594), QSize(960, 792), QSize(1366, 768),
+          QSize(800, 1280), QSize(1920, 1080), QSize(1440, 1188), QSize(3840, 2160)}) {
+        QTest::newRow(qPrintable(u"%1 × %2"_s.arg(size.width()).arg(size.height()))) << size;
+    }
+}
+
+// At every scale the column headers still read top to bottom one character a line, and the row
+// headers across, inside their labels.
+void TestForm1Scaling::headersFit() {
+    QFETCH(QSize, size);
+    ui::Form1 form;
+    QVERIFY(ShowAtSizes(form, {size}));
+    for (const QLabel* label : form.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->objectName() == u"Label12"_s)
+            continue;  // the title, on one line in its own face
+        const QString caption = label->text();
+        const Broken broken = BreakCaption(*label);
+        QStringList expected;
+        if (label->wordWrap()) {
+            for (const QChar c : caption)
+                expected << QString(c);
+        } else {
+            expected << caption;
+        }
+        const QRect space = label->contentsRect();
+        const QString where = label->objectName() + u" in "_s + QString::number(space.width()) +
+                              u"×"_s + QString::number(space.height()) + u": "_s;
+        QVERIFY2(broken.lines == expected, qPrintable(where + broken.lines.join(u'|')));
+        QVERIFY2(broken.fitsWidth, qPrintable(where + u"too wide"_s));
+        QVERIFY2(broken.height <= space.height(),
+                 qPrintable(where + QString::number(broken.height)));
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = QFontMetrics(label->font()).boundingRect(space, flags, caption);
+        QVERIFY2(space.contains(needed),
+                 qPrintable(where + u"%1×%2"_s.arg(needed.width()).arg(needed.height())));
+    }
+}
+
+void TestForm1Scaling::modeButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("other");  // a button to turn on before each click
+    for (const drill::ModeButton button : drill::kModeButtons) {
+        const QString name = ui::testing::ControlName(button);
+        QTest::newRow(qPrintable(name))
+            << name << (name == u"Option1"_s ? u"Option2"_s : u"Option1"_s);
+    }
+}
+
+// At 2 × a mode button's round mark fills its width as at 1 ×, and a click on any pixel of its
+// edges, corners and middle turns it on and selects its mode.
+void TestForm1Scaling::modeButtons() {
+    QFETCH(QString, button);
+    QFETCH(QString, other);
+    ui::Form1 form;
+    QVERIFY(ShowAtSizes(form, {{960, 792}}));
+    auto* radio = qobject_cast<ui::ModeButtonWidget*>(ControlNamed(form, button));
+    QVERIFY(radio);
+    const QRect area = radio->geometry();
+    const QRect mark = radio->markRect();
+    QCOMPARE(mark.size(), QSize(area.width(), area.width()));
+    QCOMPARE(mark.left(), 0);
+    QVERIFY(std::abs(mark.top() - (area.height() - mark.bottom() - 1)) <= 1);
+
+    // The mark's face, in the style's Base white, spans nearly all of it.
+    const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect face = PixelsOf(image, area, 0xFFFFFFFF);
+    QVERIFY2(face.width() >= mark.width() - 6 && face.height() >= mark.height() - 6,
+             qPrintable(u"%1×%2"_s.arg(face.width()).arg(face.height())));
+    QVERIFY(mark.translated(area.topLeft()).contains(face));
+
+    QList<QPoint> points{area.center()};
+    for (int x = area.left(); x <= area.right(); ++x)
+        points << QPoint(x, area.top()) << QPoint(x, area.bottom());
+    for (int y = area.top() + 1; y < area.bottom(); ++y)
+        points << QPoint(area.left(), y) << QPoint(area.right(), y);
+    QStringList missed;
+    for (const QPoint point : points) {
+        ClickOn(form, other);
+        form.SetBoxText(drill::Box::Text1, "5");
+        ClickAt(form, point);
+        if (!radio->isChecked() || form.GetBoxText(drill::Box::Text1) != "")
+            missed << u"(%1,%2)"_s.arg(point.x() - area.left()).arg(point.y() - area.top());
+    }
+    QVERIFY2(missed.isEmpty(), qPrintable(u"clicks that do nothing: "_s + missed.join(u' ')));
+}
+
+void TestForm1Scaling::resizingKeepsEverything_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("grown to 960 × 792") << 0;
+    QTest::newRow("letterboxed at 1366 × 768") << 1;
+    QTest::newRow("maximised") << 2;
+    QTest::newRow("full screen by F11") << 3;
+}
+
+// Growing the window and bringing it back keeps every box's text, cursor and selection, the
+// answer box hidden, the mode button on, the focus in Text2 and the drill's values: the next
+// question is the one it would have been.
+void TestForm1Scaling::resizingKeepsEverything() {
+    QFETCH(int, change);
+    ui::Form1 form;
+    if (!ui::testing::ShowAndActivate(form))
+        QSKIP("the window cannot be activated on this platform");
+    ClickOn(form, u"Option3"_s);
+    ClickOn(form, u"Command1"_s);
+    ClickOn(form, u"Text2"_s);
+    auto* text2 = qobject_cast<QLineEdit*>(ControlNamed(form, u"Text2"_s));
+    text2->end(false);
+    QTest::keyClicks(text2, u"45"_s);
+    PressKey(form, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(Shown(form), u"Text1=8 Text2=345 Text3=() Text4=1 on=Option3"_s);
+    QCOMPARE(text2->selectedText(), u"5"_s);
+    const QList<BoxState> before = Boxes(form);
+    const QRect command1 = ControlNamed(form, u"Command1"_s)->geometry();
+
+    switch (change) {
+        case 0:
+            QVERIFY(ResizeAndWait(form, {960, 792}));
+            break;
+        case 1:
+            QVERIFY(ResizeAndWait(form, {1366, 768}));
+            break;
+        case 2:
+            form.showMaximized();
+            QTRY_VERIFY(form.isMaximized() && form.size() != QSize(480, 396));
+            break;
+        case 3:
+            PressKey(form, Qt::Key_F11);
+            QTRY_VERIFY(form.isFullScreen() && form.size() != QSize(480, 396));
+            break;
+    }
+    QVERIFY(ControlNamed(form, u"Command1"_s)->geometry() != command1);
+    QCOMPARE(Describe(Boxes(form)), Describe(before));
+    QCOMPARE(FocusName(), u"Text2"_s);
+    QCOMPARE(Shown(form), u"Text1=8 Text2=345 Text3=() Text4=1 on=Option3"_s);
+
+    if (change == 3)
+        PressKey(form, Qt::Key_Escape);
+    else
+        form.showNormal();
+    QVERIFY(ResizeAndWait(form, {480, 396}));
+    QCOMPARE(ControlNamed(form, u"Command1"_s)->geometry(), command1);
+    QCOMPARE(Describe(Boxes(form)), Describe(before));
+    QCOMPARE(FocusName(), u"Text2"_s);
+    ClickOn(form, u"Command1"_s);
+    QCOMPARE(Shown(form), u"Text1=2 Text2=3 Text3=() Text4=2 on=Option3"_s);
+}
+
+void TestForm1Scaling::fullScreenKeys_data() {
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("focus");
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_F11)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen)) {
+        if (!keys.contains(key))
+            keys << key;
+    }
+    for (const QKeySequence& key : keys) {
+        for (const auto* focus : {"Text1", "Text2", "Command1", "Option1", "Text4"}) {
+            QTest::newRow(qPrintable(key.toString() + u" in "_s + QString::fromLatin1(focus)))
+                << key << QString::fromLatin1(focus);
+        }
+    }
+}
+
+// The full-screen key and F11 toggle full screen, Esc leaves it; none of them types, selects,
+// moves the focus or runs a drill operation, wherever the focus is.
+void TestForm1Scaling::fullScreenKeys() {
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, focus);
+    ui::Form1 form;
+    if (!ui::testing::ShowAndActivate(form))
+        QSKIP("the window cannot be activated on this platform");
+    ClickOn(form, u"Command1"_s);
+    ui::testing::TypeIntoText1(form, u"73"_s);
+    ControlNamed(form, focus)->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(ControlNamed(form, focus))) {
+        edit->setText(u"12"_s);
+        edit->setSelection(1, 1);
+    }
+    const QString shown = Shown(form);
+    const QList<BoxState> boxes = Boxes(form);
+    QCOMPARE(FocusName(), focus);
+
+    const auto unchanged = [&] {
+        return Shown(form) == shown && Boxes(form) == boxes && FocusName() == focus;
+    };
+    PressSequence(form, key);
+    QTRY_VERIFY(form.isFullScreen());
+    QTRY_VERIFY(form.size() != QSize(480, 396));
+    QVERIFY2(unchanged(), qPrintable(Shown(form) + u"; "_s + Describe(Boxes(form))));
+    PressSequence(form, key);
+    QTRY_VERIFY(!form.isFullScreen());
+    QTRY_COMPARE(form.size(), QSize(480, 396));
+    QVERIFY(unchanged());
+
+    PressSequence(form, key);
+    QTRY_VERIFY(form.isFullScreen());
+    PressKey(form, Qt::Key_Escape);
+    QTRY_VERIFY(!form.isFullScreen());
+    QTRY_COMPARE(form.size(), QSize(480, 396));
+    QVERIFY(unchanged());
+    QCOMPARE(ControlNamed(form, u"Command1"_s)->geometry(), QRect(336, 176, 49, 33));
+}
+
+// Outside full screen Esc is the focused box's key as it always was; in full screen it is the
+// window's and no box sees it.
+void TestForm1Scaling::escapeOutsideFullScreen() {
+    ui::Form1 form;
+    if (!ui::testing::ShowAndActivate(form))
+        QSKIP("the window cannot be activated on this platform");
+    QWidget* text1 = ControlNamed(form, u"Text1"_s);
+    EscapeCounter counter;
+    text1->installEventFilter(&counter);
+    PressKey(form, Qt::Key_Escape);
+    QCOMPARE(counter.count, 1);
+    QVERIFY(!form.isFullScreen());
+    PressKey(form, Qt::Key_F11);
+    QTRY_VERIFY(form.isFullScreen());
+    PressKey(form, Qt::Key_Escape);
+    QTRY_VERIFY(!form.isFullScreen());
+    QCOMPARE(counter.count, 1);
+    PressKey(form, Qt::Key_Escape);
+    QCOMPARE(counter.count, 2);
+    QCOMPARE(FocusName(), u"Text1"_s);
+}
+
+// Every window opens at 480 × 396 whatever size the one before it had: nothing is kept.
+void TestForm1Scaling::opensAtItsOwnSize() {
+    {
+        ui::Form1 grown;
+        QVERIFY(ShowAtSizes(grown, {{1200, 990}}));
+        grown.showMaximized();
+    }
+    ui::Form1 form;
+    QCOMPARE(form.size(), QSize(480, 396));
+    QVERIFY(ui::testing::ShowAndWait(form));
+    QCOMPARE(form.size(), QSize(480, 396));
+    QCOMPARE(form.minimumSize(), QSize(480, 396));
+    QCOMPARE(form.windowState(), Qt::WindowNoState);
+    QCOMPARE(ControlNamed(form, u"Command1"_s)->geometry(), QRect(336, 176, 49, 33));
+}
+
+QTEST_MAIN(TestForm1Scaling)
+#include "tst_form1_scaling.moc"
