@@ -1,6 +1,6 @@
 // form1_monkey: a seeded, reproducible stream of random user actions against the real window.
 //
-//   form1_monkey [--seed S] [--actions N] [--questions-first Q] [--trace]
+//   form1_monkey [--seed S] [--actions N] [--questions-first Q] [--size WxH] [--trace]
 //
 // Creates a Form1 under whatever platform Qt is given (the tests use offscreen), optionally asks
 // Q questions through 問題１ first (to reach the count's end within the stream), shows and
@@ -13,6 +13,8 @@
 // sent, and stops at the first difference, printing the seed, the action, the difference and the
 // actions before it. Each option can also be given in the environment: NUPURA_MONKEY_SEED,
 // NUPURA_MONKEY_ACTIONS, NUPURA_MONKEY_QUESTIONS_FIRST. --trace prints every action as it is sent.
+// --size gives the shown window a client area of W × H pixels before the stream, so that the
+// stream runs against the layout scaled and centred in it (480 × 396 unless given).
 //
 // Exits 0 when every action left the window as expected, 1 at a fault, 2 on a usage error.
 
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSize>
 #include <QTest>
 #include <QWindow>
 #include <array>
@@ -48,6 +51,7 @@ struct Options {
     quint64 seed = 1;
     qint64 actions = 10000;
     int questionsFirst = 0;
+    QSize size{480, 396};
     bool trace = false;
 };
 
@@ -308,6 +312,12 @@ void Monkey::Show() {
     window_ = form_.windowHandle();
     if (form_.size() != QSize(480, 396))
         throw Fault{u"the client area is not 480 × 396"_s};
+    if (options_.size != form_.size()) {
+        form_.resize(options_.size);
+        if (!QTest::qWaitFor([this] { return form_.size() == options_.size; }))
+            throw Fault{u"the window did not take the size %1 × %2"_s.arg(options_.size.width())
+                            .arg(options_.size.height())};
+    }
 }
 
 int Monkey::Run() {
@@ -630,11 +640,14 @@ void Monkey::Report(const Fault& fault) const {
     std::fprintf(stderr, "  the last actions, oldest first:\n");
     for (const QString& line : recent_)
         std::fprintf(stderr, "    %s\n", qPrintable(line));
+    QString more;
+    if (options_.questionsFirst)
+        more += u" --questions-first "_s + QString::number(options_.questionsFirst);
+    if (options_.size != Options{}.size)
+        more += u" --size %1x%2"_s.arg(options_.size.width()).arg(options_.size.height());
     std::fprintf(stderr, "  replay: form1_monkey --seed %llu --actions %lld%s --trace\n",
                  static_cast<unsigned long long>(options_.seed), static_cast<long long>(step_),
-                 options_.questionsFirst ? qPrintable(u" --questions-first "_s +
-                                                      QString::number(options_.questionsFirst))
-                                         : "");
+                 qPrintable(more));
 }
 
 void Monkey::Summary(double seconds) const {
@@ -668,6 +681,19 @@ bool ParseNumber(std::string_view text, T& value) {
     return error == std::errc{} && end == text.data() + text.size();
 }
 
+// W×H as "960x792", no smaller than the window's own 480 × 396.
+bool ParseSize(std::string_view text, QSize& size) {
+    const auto x = text.find('x');
+    int width = 0;
+    int height = 0;
+    if (x == std::string_view::npos || !ParseNumber(text.substr(0, x), width) ||
+        !ParseNumber(text.substr(x + 1), height) || width < 480 || height < 396) {
+        return false;
+    }
+    size = {width, height};
+    return true;
+}
+
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
     const auto fromEnvironment = [](const char* name, auto& value) {
@@ -691,6 +717,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             ok = ParseNumber(argv[++n], options.actions);
         else if (arg == "--questions-first" && hasValue)
             ok = ParseNumber(argv[++n], options.questionsFirst);
+        else if (arg == "--size" && hasValue)
+            ok = ParseSize(argv[++n], options.size);
         else
             ok = false;
         if (!ok)
@@ -710,7 +738,7 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: form1_monkey [--seed S] [--actions N] [--questions-first Q] "
-                     "[--trace]\n");
+                     "[--size WxH] [--trace]\n");
         return 2;
     }
     Monkey monkey(*options);
