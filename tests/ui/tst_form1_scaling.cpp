@@ -201,6 +201,8 @@ class TestForm1Scaling : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void fit_data();
+    void fit();
     void layout_data();
     void layout();
     void painted_data();
@@ -216,6 +218,32 @@ class TestForm1Scaling : public QObject {
     void escapeOutsideFullScreen();
     void opensAtItsOwnSize();
 };
+
+void TestForm1Scaling::fit_data() {
+    QTest::addColumn<QSize>("clientArea");
+    QTest::addColumn<QSize>("layout");
+    QTest::addColumn<QPoint>("origin");
+    QTest::newRow("own size") << QSize(480, 396) << QSize(480, 396) << QPoint(0, 0);
+    QTest::newRow("one pixel wider") << QSize(481, 396) << QSize(480, 396) << QPoint(0, 0);
+    QTest::newRow("two pixels wider") << QSize(482, 396) << QSize(480, 396) << QPoint(1, 0);
+    QTest::newRow("smaller than its own size")
+        << QSize(300, 200) << QSize(480, 396) << QPoint(0, 0);
+    QTest::newRow("1920 × 1080, full HD")
+        << QSize(1920, 1080) << QSize(1309, 1080) << QPoint(305, 0);
+    QTest::newRow("7680 × 4320") << QSize(7680, 4320) << QSize(5236, 4320) << QPoint(1222, 0);
+    QTest::newRow("tall and narrow") << QSize(600, 4000) << QSize(600, 495) << QPoint(0, 1752);
+}
+
+// The layout's size and corner in a client area: as large as fits, centred, never below 1 ×.
+void TestForm1Scaling::fit() {
+    QFETCH(QSize, clientArea);
+    QFETCH(QSize, layout);
+    QFETCH(QPoint, origin);
+    const ui::ScaledLayout fitted = ui::ScaledLayout::ForClientArea(clientArea);
+    QCOMPARE(fitted.Size(), layout);
+    QCOMPARE(fitted.origin, origin);
+    QVERIFY(fitted.scale.Factor() >= 1);
+}
 
 void TestForm1Scaling::layout_data() {
     ClientSizeRows();
