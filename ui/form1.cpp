@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/control_table.h"
+#include "ui/desktop.h"
 #include "ui/drawn_controls.h"
 #include "ui/fonts.h"
 
@@ -57,10 +58,15 @@ std::optional<drill::Box> BoxNamed(const std::string& name) {
 }  // namespace
 
 Form1::Form1() {
+    JoinDesktop();
     setWindowTitle(ToQString(kForm1Layout.title));
     const TwipRect& client = kForm1Layout.clientArea;
-    setGeometry(TwipsToPixels(client.left), TwipsToPixels(client.top), TwipsToPixels(client.width),
-                TwipsToPixels(client.height));
+    const QRect area(TwipsToPixels(client.left), TwipsToPixels(client.top),
+                     TwipsToPixels(client.width), TwipsToPixels(client.height));
+    if (PlacedByWindowSystem())
+        resize(area.size());
+    else
+        setGeometry(area);
     setFixedSize(size());
     QPalette background;
     background.setColor(QPalette::Window, ColourOf(kForm1Layout.background));
