@@ -67,9 +67,51 @@ class Form1Accessible final : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* AccessibleForm1(const QString& /*key*/, QObject* object) {
+// A mode button as assistive technology works it: a radio button whose Toggle is the user's
+// click, which turns it on and chooses its mode. (Qt's own Toggle flips the checked state
+// without a click, so the button would come on and its mode never be chosen.)
+class ModeButtonAccessible final : public QAccessibleWidget {
+  public:
+    explicit ModeButtonAccessible(ModeButtonWidget* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            text = button()->text();
+        return text;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (button()->isEnabled())
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == toggleAction() && button()->isEnabled())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    ModeButtonWidget* button() const { return static_cast<ModeButtonWidget*>(widget()); }
+};
+
+QAccessibleInterface* AccessibleControl(const QString& /*key*/, QObject* object) {
     if (auto* form = qobject_cast<Form1*>(object))
         return new Form1Accessible(form);
+    if (auto* button = qobject_cast<ModeButtonWidget*>(object))
+        return new ModeButtonAccessible(button);
     return nullptr;
 }
 
@@ -77,7 +119,7 @@ QAccessibleInterface* AccessibleForm1(const QString& /*key*/, QObject* object) {
 
 void JoinDesktop() {
     [[maybe_unused]] static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AccessibleForm1);
+        QAccessible::installFactory(AccessibleControl);
         return true;
     }();
     LoadToolkitJapanese(ToolkitTranslationsFolder());
