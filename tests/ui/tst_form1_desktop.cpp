@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,15 +33,25 @@ const QStringList kJapaneseItems{u"元に戻す"_s, u"やり直す"_s, u"切り�
 const QStringList kEnglishItems{u"Undo"_s,  u"Redo"_s,   u"Cut"_s,       u"Copy"_s,
                                 u"Paste"_s, u"Delete"_s, u"Select All"_s};
 
-// A menu's items as a user reads them: without separators, access keys and shortcuts.
+// A menu's items as a user reads them: without separators, access keys ("(&U)" or "&") and
+// shortcuts.
 QStringList ItemsOf(const QMenu& menu) {
-    static const QRegularExpression accessKey(uR"(\(&.\)|&)"_s);
     QStringList items;
     for (const QAction* action : menu.actions()) {
-        if (!action->isSeparator())
-            items << action->text().section(u'\t', 0, 0).remove(accessKey);
+        if (action->isSeparator())
+            continue;
+        QString item = action->text().section(u'\t', 0, 0);
+        if (const qsizetype key = item.indexOf(u"(&"_s); key >= 0)
+            item.remove(key, 4);
+        items << item.remove(u'&');
     }
     return items;
+}
+
+// Every message the program writes while it lives.
+QStringList messages;
+void RecordMessage(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& text) {
+    messages << text;
 }
 
 // Runs `open`, which may open a popup menu and wait in it, and returns the items of the menu that
@@ -150,9 +159,13 @@ void TestForm1Desktop::missingCatalogue() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(catalogue), catalogue.size());
     }
-    QTest::failOnWarning(QRegularExpression(u".*"_s));
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordMessage);
+    const bool loaded = ui::LoadToolkitJapanese(folder);
+    qInstallMessageHandler(previous);
 
-    QVERIFY(!ui::LoadToolkitJapanese(folder));
+    QVERIFY(!loaded);
+    QCOMPARE(messages, QStringList());
     QVERIFY(Translators().isEmpty());
     QLineEdit edit;
     edit.setText(u"5"_s);
