@@ -128,7 +128,8 @@ def xdotool(*arguments):
 
 def click(accessible, button=1):
     x, y = centre(accessible)
-    xdotool("mousemove", "--sync", x, y, "click", button)
+    # XTEST input reaches the server in order: the pointer is there before the click.
+    xdotool("mousemove", x, y, "click", button)
 
 
 class Events:
