@@ -33,37 +33,27 @@ class Form1Accessible final : public QAccessibleWidget {
   public:
     explicit Form1Accessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
-    int childCount() const override {
-        int count = 0;
-        for (int n = 0; n < QAccessibleWidget::childCount(); ++n)
-            count += IsDrawing(QAccessibleWidget::child(n)->object()) ? 0 : 1;
-        return count;
-    }
+    int childCount() const override { return static_cast<int>(controls().size()); }
 
     QAccessibleInterface* child(int index) const override {
-        if (index < 0)
-            return nullptr;
-        for (int n = 0; n < QAccessibleWidget::childCount(); ++n) {
-            QAccessibleInterface* control = QAccessibleWidget::child(n);
-            if (IsDrawing(control->object()))
-                continue;
-            if (index-- == 0)
-                return control;
-        }
-        return nullptr;
+        const QList<QAccessibleInterface*> all = controls();
+        return index >= 0 && index < all.size() ? all[index] : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (!child || IsDrawing(child->object()))
-            return -1;
-        int index = 0;
+        return static_cast<int>(controls().indexOf(child));
+    }
+
+  private:
+    // The window's children as Qt's view of a widget has them, less the drawn controls.
+    QList<QAccessibleInterface*> controls() const {
+        QList<QAccessibleInterface*> controls;
         for (int n = 0; n < QAccessibleWidget::childCount(); ++n) {
-            const QAccessibleInterface* control = QAccessibleWidget::child(n);
-            if (control == child)
-                return index;
-            index += IsDrawing(control->object()) ? 0 : 1;
+            QAccessibleInterface* control = QAccessibleWidget::child(n);
+            if (control && !IsDrawing(control->object()))
+                controls << control;
         }
-        return -1;
+        return controls;
     }
 };
 
