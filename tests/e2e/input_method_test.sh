@@ -31,6 +31,13 @@ if [ "$(id -u)" -eq 0 ]; then
     cp "$here/input_method_test.sh" "$here/input_method_test.py" "$here/atspi_client.py" \
         "$scratch/tests/e2e/"
     cp "$here/../../scripts/with-xvfb" "$scratch/scripts/"
+    # So are the sanitizers' suppressions, where a sanitizer build names them.
+    if [[ "${ASAN_OPTIONS:-}" == *suppressions=* ]]; then
+        suppressions=${ASAN_OPTIONS##*suppressions=}
+        suppressions=${suppressions%%:*}
+        cp "$suppressions" "$scratch/asan.supp"
+        export ASAN_OPTIONS=${ASAN_OPTIONS/suppressions=$suppressions/suppressions=$scratch/asan.supp}
+    fi
     chmod -R a+rX "$scratch"
     chown nobody "$scratch/home"
     status=0
