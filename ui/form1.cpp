@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -55,6 +56,18 @@ std::optional<drill::Box> BoxNamed(const std::string& name) {
     return std::nullopt;
 }
 
+// The window's own colours: every role of the style's standard light palette, with the window's
+// pale green. The backgrounds are the window's own pale colours, so the text, lines and marks on
+// them must be the dark ones of a light scheme whatever the desktop's scheme is: a dark or
+// high-contrast scheme's light text would all but vanish on them. With every role set, the
+// window and its controls take nothing from the application's palette, now or when it changes.
+QPalette WindowPalette(const QStyle& style) {
+    QPalette palette = style.standardPalette();
+    palette.setResolveMask(~QPalette::ResolveMask{0});
+    palette.setColor(QPalette::Window, ColourOf(kForm1Layout.background));
+    return palette;
+}
+
 }  // namespace
 
 Form1::Form1() {
@@ -68,9 +81,7 @@ Form1::Form1() {
     else
         setGeometry(area);
     setFixedSize(size());
-    QPalette background;
-    background.setColor(QPalette::Window, ColourOf(kForm1Layout.background));
-    setPalette(background);
+    setPalette(WindowPalette(*style()));
     setAutoFillBackground(true);
     // The program's default font is the window's: a box lays out its text in the application's
     // font before its own reaches it, and the desktop's default face would be one more font to
@@ -158,6 +169,13 @@ QWidget* Form1::CreateControl(const Control& control) {
     if (!control.accessibleName.empty())
         widget->setAccessibleName(ToQString(control.accessibleName));
     return widget;
+}
+
+void Form1::changeEvent(QEvent* event) {
+    // Another style brings its own standard palette.
+    if (event->type() == QEvent::StyleChange)
+        setPalette(WindowPalette(*style()));
+    QWidget::changeEvent(event);
 }
 
 void Form1::ConnectModeButton(QRadioButton* widget, drill::ModeButton button) {

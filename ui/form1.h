@@ -41,6 +41,9 @@ class Form1 final : public QWidget, public drill::DrillView {
     bool IsModeButtonOn(drill::ModeButton button) const override;
     void SetModeButtonOn(drill::ModeButton button) override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     QWidget* CreateControl(const Control& control);
     void ConnectModeButton(QRadioButton* widget, drill::ModeButton button);

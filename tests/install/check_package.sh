@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The .deb made by CPack: its control fields (name, section, Qt Widgets, the platform plugins
-# and the Japanese font among its dependencies), exactly the installed files under /usr, and a
-# program that, unpacked into a scratch root, starts and keeps running on the offscreen platform.
+# and the Japanese font among its dependencies), lintian with no error or warning to report,
+# exactly the installed files under /usr, a changelog whose newest entry is the package's
+# version, and a program that, unpacked into a scratch root, starts and keeps running on the
+# offscreen platform.
 #   check_package.sh CPACK BUILD_DIR FILE...      FILE: relative to the prefix
 set -euo pipefail
 cpack=$1
@@ -39,6 +41,18 @@ recommends=$(field Recommends)
 echo "Recommends: $recommends"
 grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "Recommends lacks qt6-wayland"
 
+# Every tag lintian knows, down to the pedantic ones, is shown; errors and warnings fail. A tag
+# the package keeps on purpose belongs in its lintian overrides, with the reason.
+command -v lintian >/dev/null || fail "lintian is missing (run scripts/setup)"
+status=0
+lintian --info --pedantic --display-experimental --fail-on error,warning "$deb" >"$scratch/lintian" 2>&1 ||
+    status=$?
+grep -v '^running with root privileges is not recommended!$' "$scratch/lintian" || true
+if [ "$status" != 0 ] || grep -q '^[EW]: ' "$scratch/lintian"; then
+    fail "lintian reports errors or warnings (status $status)"
+fi
+echo "lintian: no errors or warnings"
+
 dpkg -x "$deb" "$scratch/root"
 expected=$(for f in "$@"; do echo "usr/$f"; done | sort)
 actual=$(cd "$scratch/root" && find . ! -type d | sed 's|^\./||' | sort)
@@ -46,6 +60,11 @@ if [ "$expected" != "$actual" ]; then
     diff <(echo "$expected") <(echo "$actual") | sed 's/^</missing:   /; s/^>/unexpected:/' || true
     fail "packaged files differ from the expected set"
 fi
+
+changelog_version=$(gzip -dc "$scratch/root/usr/share/doc/nupura/changelog.gz" |
+    dpkg-parsechangelog -l - -S Version)
+[ "$changelog_version" = "$(field Version)" ] ||
+    fail "the changelog's newest entry is $changelog_version, the package $(field Version)"
 
 # Running past the timeout (status 124) means it started and stayed up; anything else, a crash
 # or an early exit, is a fault.

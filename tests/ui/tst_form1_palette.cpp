@@ -1,0 +1,298 @@
+// The window on a desktop with a dark or high-contrast colour scheme: the scheme set as the
+// application's palette before the window is made, or changed to it while the window is shown.
+// Measured on grabbed pixels, the text, signs and lines read clearly on the window's own pale
+// backgrounds, and the round marks of the mode buttons are those of a light desktop.
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "tests/ui/form1_harness.h"
+#include "ui/control_table.h"
+#include "ui/form1.h"
+
+using namespace Qt::StringLiterals;
+using ui::testing::ControlNamed;
+
+namespace {
+
+// WCAG's least contrast for text.
+constexpr double kTextContrast = 4.5;
+// WCAG's least contrast for the parts of a control that tell its state.
+constexpr double kMarkContrast = 3.0;
+
+double Luminance(QRgb rgb) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A desktop's colour scheme as Qt programs receive it from the platform theme.
+struct Scheme {
+    QPalette palette;
+    bool perClass = false;  // the theme also gives the palette for each kind of control
+};
+
+QPalette SchemePalette(QColor text, QColor window, QColor base, QColor button) {
+    QPalette palette(text, button, button.lighter(150), button.darker(150), button.darker(120),
+                     text, Qt::white, base, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    palette.setColor(QPalette::HighlightedText, text);
+    return palette;
+}
+
+Scheme Dark(bool perClass = false) {
+    return {SchemePalette(QColor(252, 252, 252), QColor(42, 46, 50), QColor(27, 30, 32),
+                          QColor(49, 54, 59)),
+            perClass};
+}
+
+constexpr std::array kPerClass = {"QLineEdit", "QLabel", "QPushButton", "QRadioButton"};
+
+void Apply(const Scheme& scheme) {
+    QApplication::setPalette(scheme.palette);
+    if (scheme.perClass) {
+        for (const char* className : kPerClass)
+            QApplication::setPalette(scheme.palette, className);
+    }
+}
+
+enum class When : std::uint8_t { BeforeWindow, WhileShown };
+
+QImage Grab(QWidget& form) {
+    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+const ui::Control& RowNamed(std::u16string_view name) {
+    for (const ui::Control& control : ui::ControlTable()) {
+        if (control.name == name)
+            return control;
+    }
+    qFatal("no control in the table");
+}
+
+// What lies behind a control's text or line: its own background, else the grid's backdrop where
+// it stands on the grid, else the window.
+QRgb BackgroundOf(const ui::Control& control, const QWidget& form) {
+    if (control.background)
+        return ui::ColourOf(*control.background).rgb();
+    const ui::Control& backdrop = RowNamed(u"Shape1");
+    if (ControlNamed(form, ui::ToQString(backdrop.name))
+            ->geometry()
+            .contains(ControlNamed(form, ui::ToQString(control.name))->geometry()))
+        return ui::ColourOf(*backdrop.background).rgb();
+    return ui::ColourOf(ui::kForm1Layout.background).rgb();
+}
+
+// The best contrast against the background of the control's pixels that show in the grab: those
+// inside its frame, where no control that takes clicks lies over it.
+double BestContrast(const QImage& grab, const QWidget& form, const QWidget& widget,
+                    QRgb background) {
+    const int frame = qobject_cast<const QLineEdit*>(&widget) ? 3 : 0;
+    const QRect region = widget.geometry().adjusted(frame, frame, -frame, -frame);
+    double best = 1;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QWidget* over = form.childAt(x, y);
+            if (over == nullptr || over == &widget)
+                best = std::max(best, Contrast(grab.pixel(x, y), background));
+        }
+    }
+    return best;
+}
+
+QImage Region(const QImage& grab, const QWidget& form, const QString& name) {
+    return grab.copy(ControlNamed(form, name)->geometry());
+}
+
+}  // namespace
+
+class TestForm1Palette : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void readable_data();
+    void readable();
+    void modeMarks_data();
+    void modeMarks();
+    void newStyle();
+    void lightDesktopRoundTrip();
+
+  private:
+    void addSchemeRows();
+    void restoreLight();
+    void show(std::optional<ui::Form1>& form, const Scheme& scheme, When when);
+
+    QPalette light_;
+    QString style_;
+    QImage lightStartUp_;
+};
+
+void TestForm1Palette::initTestCase() {
+    QApplication::setCursorFlashTime(0);
+    light_ = QApplication::palette();
+    style_ = QApplication::style()->name();
+    ui::Form1 form;
+    QVERIFY(ui::testing::ShowAndActivate(form));
+    lightStartUp_ = Grab(form);
+}
+
+void TestForm1Palette::cleanup() {
+    if (QApplication::style()->name() != style_)
+        QApplication::setStyle(style_);
+    restoreLight();
+}
+
+void TestForm1Palette::restoreLight() {
+    for (const char* className : kPerClass)
+        QApplication::setPalette(light_, className);
+    QApplication::setPalette(light_);
+}
+
+void TestForm1Palette::addSchemeRows() {
+    QTest::addColumn<Scheme>("scheme");
+    QTest::addColumn<When>("when");
+    const std::array<std::pair<const char*, Scheme>, 4> schemes = {{
+        {"dark", Dark()},
+        {"dark for each kind of control", Dark(true)},
+        {"high contrast, light on black",
+         {SchemePalette(Qt::white, Qt::black, Qt::black, Qt::black)}},
+        {"high contrast, black on white",
+         {SchemePalette(Qt::black, Qt::white, Qt::white, Qt::white)}},
+    }};
+    for (const auto& [name, scheme] : schemes) {
+        QTest::addRow("%s, before the window", name) << scheme << When::BeforeWindow;
+        QTest::addRow("%s, while shown", name) << scheme << When::WhileShown;
+    }
+}
+
+void TestForm1Palette::show(std::optional<ui::Form1>& form, const Scheme& scheme, When when) {
+    if (when == When::BeforeWindow)
+        Apply(scheme);
+    form.emplace();
+    QVERIFY(ui::testing::ShowAndActivate(*form));
+    if (when == When::WhileShown)
+        Apply(scheme);
+    // The scheme has reached the application; it is the window that keeps it out.
+    QCOMPARE(QApplication::palette().color(QPalette::WindowText),
+             scheme.palette.color(QPalette::WindowText));
+}
+
+void TestForm1Palette::readable_data() {
+    addSchemeRows();
+}
+
+// Every box with a number in it, the title, every header, the sign bars and the grid lines.
+void TestForm1Palette::readable() {
+    QFETCH(Scheme, scheme);
+    QFETCH(When, when);
+    std::optional<ui::Form1> form;
+    show(form, scheme, when);
+    if (QTest::currentTestFailed())
+        return;
+    // A practice question shows a number in all four boxes.
+    ui::testing::ClickOn(*form, u"Option17"_s);
+    ui::testing::ClickOn(*form, u"Command1"_s);
+    QVERIFY(ControlNamed(*form, u"Text3"_s)->isVisible());
+    const QImage grab = Grab(*form);
+
+    QStringList faint;
+    int measured = 0;
+    for (const ui::Control& control : ui::ControlTable()) {
+        using enum ui::ControlKind;
+        if (control.kind != TextBox && control.kind != Label && control.kind != Line)
+            continue;
+        const QWidget& widget = *ControlNamed(*form, ui::ToQString(control.name));
+        const double best = BestContrast(grab, *form, widget, BackgroundOf(control, *form));
+        ++measured;
+        if (best < kTextContrast)
+            faint << widget.objectName() + u' ' + QString::number(best, 'f', 2);
+    }
+    QCOMPARE(measured, 4 + 16 + 23);
+    QVERIFY2(faint.isEmpty(), qPrintable(u"best contrast below 4.5: "_s + faint.join(u", ")));
+}
+
+void TestForm1Palette::modeMarks_data() {
+    addSchemeRows();
+}
+
+// At start-up Option1 is on and the other 25 are off.
+void TestForm1Palette::modeMarks() {
+    QFETCH(Scheme, scheme);
+    QFETCH(When, when);
+    std::optional<ui::Form1> form;
+    show(form, scheme, when);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage grab = Grab(*form);
+
+    for (const drill::ModeButton button : drill::kModeButtons) {
+        const QString name = ui::testing::ControlName(button);
+        if (name != u"Option1")
+            QVERIFY2(Region(grab, *form, name) == Region(lightStartUp_, *form, name),
+                     qPrintable(name + u" is off but not drawn as on a light desktop"_s));
+    }
+    // Option2 is Option1's size and off.
+    const QImage on = Region(grab, *form, u"Option1"_s);
+    const QImage off = Region(grab, *form, u"Option2"_s);
+    QCOMPARE(on.size(), off.size());
+    double best = 1;
+    for (int y = 0; y < on.height(); ++y) {
+        for (int x = 0; x < on.width(); ++x)
+            best = std::max(best, Contrast(on.pixel(x, y), off.pixel(x, y)));
+    }
+    QVERIFY2(best >= kMarkContrast,
+             qPrintable(u"on and off marks differ by a contrast of "_s + QString::number(best)));
+}
+
+// Another style while the window is shown under a dark scheme: the window is as one made under
+// that style, and as readable.
+void TestForm1Palette::newStyle() {
+    const QString other =
+        style_.compare(u"Windows"_s, Qt::CaseInsensitive) == 0 ? u"Fusion"_s : u"Windows"_s;
+    std::optional<ui::Form1> shown;
+    show(shown, Dark(), When::BeforeWindow);
+    if (QTest::currentTestFailed())
+        return;
+    QApplication::setStyle(other);
+    QVERIFY(QApplication::style()->name().compare(other, Qt::CaseInsensitive) == 0);
+    const QImage changed = Grab(*shown);
+    shown.reset();
+
+    ui::Form1 made;
+    QVERIFY(ui::testing::ShowAndActivate(made));
+    QVERIFY(Grab(made) == changed);
+}
+
+// On a light desktop, a dark scheme for a while and the light one again leave the window as it
+// was.
+void TestForm1Palette::lightDesktopRoundTrip() {
+    ui::Form1 form;
+    QVERIFY(ui::testing::ShowAndActivate(form));
+    QVERIFY(Grab(form) == lightStartUp_);
+    Apply(Dark(true));
+    restoreLight();
+    QVERIFY(Grab(form) == lightStartUp_);
+}
+
+QTEST_MAIN(TestForm1Palette)
+#include "tst_form1_palette.moc"
