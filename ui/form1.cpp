@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ui/control_table.h"
+#include "ui/desktop.h"
 #include "ui/drawn_controls.h"
 #include "ui/fonts.h"
 
@@ -72,10 +73,15 @@ QPalette WindowPalette(const QStyle& style) {
 }  // namespace
 
 Form1::Form1() {
+    JoinDesktop();
     setWindowTitle(ToQString(kForm1Layout.title));
     const TwipRect& client = kForm1Layout.clientArea;
-    setGeometry(TwipsToPixels(client.left), TwipsToPixels(client.top), TwipsToPixels(client.width),
-                TwipsToPixels(client.height));
+    const QRect area(TwipsToPixels(client.left), TwipsToPixels(client.top),
+                     TwipsToPixels(client.width), TwipsToPixels(client.height));
+    if (PlacedByWindowSystem())
+        resize(area.size());
+    else
+        setGeometry(area);
     setMinimumSize(size());
     setPalette(WindowPalette(*style()));
     setAutoFillBackground(true);

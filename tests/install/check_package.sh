@@ -34,9 +34,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 fonts-ipafont-gothic qt6-qpa-plugins; do
+for package in libqt6widgets6 fonts-ipafont-gothic qt6-qpa-plugins qt6-translations-l10n; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
+recommends=$(field Recommends)
+echo "Recommends: $recommends"
+grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "Recommends lacks qt6-wayland"
 
 # Every tag lintian knows, down to the pedantic ones, is shown; errors and warnings fail. A tag
 # the package keeps on purpose belongs in its lintian overrides, with the reason.

@@ -253,7 +253,7 @@ void TestForm1Layout::accessibleNames_data() {
     QTest::addColumn<QString>("accessibleName");
     QTest::newRow("Text1") << u"Text1"_s << u"たされる数"_s;
     QTest::newRow("Text2") << u"Text2"_s << u"たす数"_s;
-    QTest::newRow("Text3") << u"Text3"_s << u"答え"_s;
+    QTest::newRow("Text3") << u"Text3"_s << u"たし算の答え"_s;
     QTest::newRow("Text4") << u"Text4"_s << u"問題の数"_s;
     QTest::newRow("Option1") << u"Option1"_s << u"本番 一の段"_s;
     QTest::newRow("Option14") << u"Option14"_s << u"本番 二桁②"_s;

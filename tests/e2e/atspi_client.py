@@ -1,0 +1,154 @@
+"""A small AT-SPI client for the end-to-end tests: starts the real program with its
+accessibility bridge on, finds its window in the tree, waits on conditions while AT-SPI events
+arrive, and sends X input with xdotool. Needs a D-Bus session with the AT-SPI bus and an X server
+(DISPLAY); the test scripts start them."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+TIMEOUT = 20.0  # seconds to wait for any one condition
+
+
+class Failure(Exception):
+    pass
+
+
+def pump(seconds=0.05):
+    """Runs the main loop for a moment, so that AT-SPI events reach their listeners."""
+    context = GLib.MainContext.default()
+    woken = []
+    GLib.timeout_add(int(seconds * 1000), lambda: woken.append(True))  # once: returns None
+    while not woken:
+        context.iteration(True)
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    """Waits until condition() returns something true and returns it; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = condition()
+        except GLib.Error:
+            value = None  # the tree is changing under us; ask again
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        pump()
+
+
+class Program:
+    """The real program, started with its accessibility bridge on, its output kept."""
+
+    def __init__(self, path, environment=None):
+        self.log = tempfile.NamedTemporaryFile(prefix="nupura-", suffix=".log", delete=False)
+        env = dict(os.environ)
+        env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb"})
+        # Under AddressSanitizer: see window_test.sh on libxkbcommon-x11 and strndup.
+        asan = env.get("ASAN_OPTIONS", "")
+        env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "intercept_strndup=0"
+        env.update(environment or {})
+        self.process = subprocess.Popen([path], stdout=self.log, stderr=subprocess.STDOUT, env=env)
+
+    def output(self):
+        with open(self.log.name, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
+    def running(self):
+        return self.process.poll() is None
+
+    def stop(self):
+        if self.running():
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        os.unlink(self.log.name)
+
+    def window(self):
+        """The program's top-level Form1 in the AT-SPI tree, once it is there with its children."""
+
+        def found():
+            if not self.running():
+                raise Failure("nupura ended by itself")
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is None or app.get_process_id() != self.process.pid:
+                    continue
+                for window in app:
+                    if window is not None and window.name == "Form1" and window.childCount > 0:
+                        return window
+            return None
+
+        return wait_for(found, "a window named Form1 in the AT-SPI tree")
+
+
+def named(window, name):
+    for child in window:
+        if child.name == name:
+            return child
+    raise Failure("no control named %s" % name)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
+def do_action(accessible, action):
+    interface = accessible.queryAction()
+    names = [interface.getName(n) for n in range(interface.nActions)]
+    if action not in names:
+        raise Failure("%s offers %s, not %s" % (accessible.name, names, action))
+    interface.doAction(names.index(action))
+
+
+def centre(accessible):
+    extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *map(str, arguments)], check=True)
+
+
+def click(accessible, button=1):
+    x, y = centre(accessible)
+    # XTEST input reaches the server in order: the pointer is there before the click.
+    xdotool("mousemove", x, y, "click", button)
+
+
+class Events:
+    """AT-SPI events of some kinds, as they arrive, for as long as the object lives."""
+
+    def __init__(self, *kinds):
+        self.kinds = kinds
+        self.seen = []
+        pyatspi.Registry.registerEventListener(self.seen.append, *kinds)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self.seen.append, *self.kinds)
+
+
+def run(test):
+    """Runs test(path of nupura) and exits 0 on success, 1 with the reason on failure."""
+    try:
+        test(sys.argv[1])
+    except Failure as failure:
+        print("FAIL:", failure, file=sys.stderr)
+        sys.exit(1)
+    print("PASS")

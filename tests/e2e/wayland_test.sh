@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The real program on Wayland through Qt's own Wayland platform, in a headless Weston of the
+# test's own: it maps a top-level titled "Form1", presents a frame whose content is the client
+# area's 480 × 396 pixels, keeps running until it is ended, and writes nothing on its output.
+#
+#   tests/e2e/wayland_test.sh path/to/nupura
+#
+# Reads what the program asks of the compositor from libwayland's protocol trace (WAYLAND_DEBUG).
+# Exits 77, which ctest counts as skipped, only where Weston cannot be started here.
+set -euo pipefail
+
+nupura=$1
+skip() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+command -v weston >/dev/null || skip "weston is not installed (scripts/setup installs it)"
+
+# A runtime folder of its own, as a login session's: the compositor's socket goes there.
+dir=$(mktemp -d)
+chmod 700 "$dir"
+export XDG_RUNTIME_DIR=$dir
+weston_pid=
+pid=
+cleanup() {
+    for p in $pid $weston_pid; do
+        kill "$p" 2>/dev/null || true
+        wait "$p" 2>/dev/null || true
+    done
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$dir/nupura.log" ]; then
+        echo "--- nupura's output, without the protocol trace:" >&2
+        grep -v '^\[ *[0-9]*\.[0-9]*\]' "$dir/nupura.log" >&2 || true
+    fi
+    exit 1
+}
+
+weston --backend=headless-backend.so --socket=nupura-wayland --idle-time=0 \
+    --log="$dir/weston.log" >/dev/null 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+    [ -S "$dir/nupura-wayland" ] && break
+    kill -0 "$weston_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ ! -S "$dir/nupura-wayland" ]; then
+    echo "weston said:" >&2
+    cat "$dir/weston.log" >&2 || true
+    skip "headless Weston could not be started"
+fi
+
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0" WAYLAND_DISPLAY=nupura-wayland \
+    WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland "$nupura" >"$dir/nupura.log" 2>&1 &
+pid=$!
+
+# Waits until the trace shows the window mapped and a frame of the client area's size shown:
+# the xdg top-level titled Form1, a commit of its surface whose damage is 480 × 396, and the
+# compositor's "done" on the frame callback of that commit.
+presented() {
+    /usr/bin/python3 - "$dir/nupura.log" <<'PY'
+import re
+import sys
+
+trace = open(sys.argv[1], encoding="utf-8", errors="replace").read().splitlines()
+surface = toplevel = None
+titled = sized = False
+callback = None
+for line in trace:
+    if m := re.search(r"-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)", line):
+        xdg_surface, surface = m.groups()
+    elif surface and (m := re.search(r"-> xdg_surface@%s\.get_toplevel\(new id xdg_toplevel@(\d+)\)" % xdg_surface, line)):
+        toplevel = m.group(1)
+    elif toplevel and re.search(r'-> xdg_toplevel@%s\.set_title\("Form1"\)' % toplevel, line):
+        titled = True
+    elif titled and (m := re.search(r"-> wl_surface@%s\.frame\(new id wl_callback@(\d+)\)" % surface, line)):
+        pending, sized = m.group(1), False
+    elif titled and re.search(r"-> wl_surface@%s\.damage_buffer\(-?\d+, -?\d+, 480, 396\)" % surface, line):
+        sized = True
+    elif titled and sized and re.search(r"-> wl_surface@%s\.commit\(\)" % surface, line):
+        callback = pending
+    elif callback and re.search(r"^\[ *[\d.]+\] wl_callback@%s\.done\(" % callback, line):
+        sys.exit(0)
+sys.exit(1)
+PY
+}
+for _ in $(seq 200); do
+    presented && break
+    kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
+    sleep 0.1
+done
+presented || fail "no top-level Form1 presented a frame of 480 × 396 pixels"
+echo "Form1 mapped and presented a frame of 480 × 396 pixels"
+
+kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
+kill "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 143 ] || fail "nupura ended with status $status on SIGTERM"
+
+# Everything but the protocol trace is the program's (and Qt's) own output: there is none.
+if grep -v '^\[ *[0-9]*\.[0-9]*\]' "$dir/nupura.log" | grep -q .; then
+    fail "nupura wrote on its output"
+fi
+echo "PASS"
