@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ぬぷら練習: creates the one window and runs its event loop until the window is closed.
 
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One question through a view that does nothing, per kind of mode: the cost of the drill itself.
 
 #include <benchmark/benchmark.h>

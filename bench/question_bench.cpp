@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One question end to end through the real window, under Qt's offscreen platform: a click on
 // 問題１ until the window shows the new question.
 //

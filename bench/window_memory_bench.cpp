@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resident memory of the window over a long drill: a Form1 on the screen (run it with
 // QT_QPA_PLATFORM=offscreen, or on a display), asked 1,000 and 100,000 questions through clicks
 // on 問題１. The count stops at 32,767, so the longer run also shows that the clicks past the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Leak and memory-error checks: test binaries run again under valgrind memcheck.
 #
 #   nupura_add_memcheck_test(<target> [NAME <test>] [TIMEOUT <seconds>]

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation into the usual places under the prefix, and a Debian package made with CPack.
 #
 #   cmake --install build/default --prefix /usr/local

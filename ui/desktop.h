@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // How the window meets the Linux desktop it runs on: Qt's own texts (the boxes' context menu and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // startup_bench: how long a program takes from process start to its first painted frame, and how
 // much memory it has used by then, measured from outside on the X display in $DISPLAY.
 //

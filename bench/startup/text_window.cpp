@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second reference for the startup benchmark: the bare window with the least text a window of
 // ours can show, one caption (問題１, where and in the font the main window draws it). What it
 // costs over the bare window is what drawing any text costs: reading the desktop's font

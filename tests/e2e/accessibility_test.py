@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real program as a screen reader meets it through AT-SPI: the window holds the 4 boxes,
 the 2 push buttons, the 26 mode buttons and the 16 labels, each with a name of its own and its
 role, and nothing else; the focus events follow Tab; a box's context menu, seen through its

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program read and worked through AT-SPI as a screen reader does (accessibility_test.py),
 # in a D-Bus session with its AT-SPI bus and an Xvfb server of the test's own.
 #

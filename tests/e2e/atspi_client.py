@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A small AT-SPI client for the end-to-end tests: starts the real program with its
 accessibility bridge on, finds its window in the tree, waits on conditions while AT-SPI events
 arrive, and sends X input with xdotool. Needs a D-Bus session with the AT-SPI bus and an X server

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program on a desktop with a dark colour scheme: qt6ct as the platform theme with its
 # "darker" scheme. First a bare probe window shows that the scheme reaches Qt programs here: it is
 # filled with the scheme's dark window colour. Then, with a digit typed into Text2, the screen

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real program with fcitx5 and Mozc: typing 5 in Mozc's hiragana mode and committing puts
 "５" into Text1, read back through AT-SPI; and the drill reads what Mozc puts there as a number:
 with "８" in Text1, the run's first question, whose first addend is drawn as 8 (the generator

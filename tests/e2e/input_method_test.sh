@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program with a real Japanese input method (input_method_test.py): fcitx5 with its Mozc
 # engine and its Qt 6 front end, in a D-Bus session with its AT-SPI bus and an Xvfb server of the
 # test's own, with a configuration of its own in a scratch home.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bare window filled with the application's default palette, titled "palette-probe": what the
 // desktop's colour scheme gives any Qt program, for the end-to-end tests to see on the screen.
 

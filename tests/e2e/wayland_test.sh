@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program on Wayland through Qt's own Wayland platform, in a headless Weston of the
 # test's own: it maps a top-level titled "Form1", presents a frame whose content is the client
 # area's 480 × 396 pixels, keeps running until it is ended, and writes nothing on its output.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program in a real X server: its window appears titled "Form1" with a client area of
 # 480 × 396 pixels, and a click on 問題１ makes the question count appear in Text4. Then the
 # window is resized to 960 × 792, and a click on 問題１ where it stands at twice the size counts

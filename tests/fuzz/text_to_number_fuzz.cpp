@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: arbitrary bytes for drill::TextToNumber, checked against the second reading
 // in text_to_number_check.h. A disagreement aborts, so libFuzzer keeps the input as a crash file.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the fuzz target's check without libFuzzer, so that every compiler and the sanitizer builds
 // exercise it: over the given files and every file in the given directories, on each file and on
 // every prefix of it up to kLongestPrefix bytes. Each text is copied into a buffer of exactly its

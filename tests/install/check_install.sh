@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` into a scratch DESTDIR puts exactly the expected files under the prefix and
 # nothing else (no tests, benchmarks or libraries), with the right modes; the program carries no
 # path into the build tree; and the installed desktop entry and metainfo point at files that are

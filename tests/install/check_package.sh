@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The .deb made by CPack: its control fields (name, section, Qt Widgets, the platform plugins
 # and the Japanese font among its dependencies), lintian with no error or warning to report,
 # exactly the installed files under /usr, a changelog whose newest entry is the package's

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The desktop entry and the AppStream metainfo pass Debian's validators, and the metainfo's newest
 # release is the project's version.
 #   validate_data_files.sh DESKTOP_FILE METAINFO_FILE VERSION

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // form1_monkey: a seeded, reproducible stream of random user actions against the real window.
 //
 //   form1_monkey [--seed S] [--actions N] [--questions-first Q] [--size WxH] [--trace]

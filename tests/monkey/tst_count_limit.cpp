@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The count's end, reached through the window: 32,767 questions through 問題１, then more.
 //
 // Past the end a question runs no part of itself: the count stays, and neither the boxes nor the

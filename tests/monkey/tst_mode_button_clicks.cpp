@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A click anywhere on a mode button turns it on.
 //
 // Each mode button is a small rectangle of the grid, 14 × 17 pixels in the test row and 14 × 15

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's layout data: names, drawing order, tab indexes, the mode grid's geometry, and the
 // conversions from twips and 0x00BBGGRR colours.
 

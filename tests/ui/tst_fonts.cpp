@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's fonts: fixed captions are drawn from one face only where that face holds them, and
 // the boxes, which show whatever is typed, keep Qt's font merging.
 

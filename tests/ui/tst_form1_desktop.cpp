@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1 on a desktop: Qt's own texts in Japanese (the boxes' context menu) and in English where
 // the catalogue is missing, and the window as assistive technology reads and works it. The Menu
 // key and the focus events need a real window system; the end-to-end tests try them.

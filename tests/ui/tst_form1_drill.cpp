@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1 at work: its opening state, the focus chain, a whole drill run by clicks and typing,
 // clicks that must change nothing, the keyboard, input methods and the drill's view.
 

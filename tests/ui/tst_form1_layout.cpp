@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1 as built: every control against the layout table, the drawing order where controls
 // overlap, what the window paints, and its fonts.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a desktop with a dark or high-contrast colour scheme: the scheme set as the
 // application's palette before the window is made, or changed to it while the window is shown.
 // Measured on grabbed pixels, the text, signs and lines read clearly on the window's own pale

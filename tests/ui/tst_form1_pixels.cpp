@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window at its own size, pixel for pixel, against reference images of it in the toolkit's
 // ordinary light colours: at start-up, with a practice question and its sum, and with a test
 // question, its answer and a typed first addend; and the same after the window has been grown,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1 at other sizes than its own: the whole layout scaled to the client area and centred,
 // every control's place and font at that scale, the headers still one character a line, the
 // mode buttons' marks and click areas, the full-screen keys, and resizing that changes nothing
