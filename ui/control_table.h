@@ -93,9 +93,12 @@ inline constexpr WindowLayout kForm1Layout = {
 // The 72 controls, front to back.
 std::span<const Control> ControlTable();
 
-// 15 twips to a pixel, rounded to the nearest pixel.
+// The layout's twips to a pixel of the window at its own size.
+inline constexpr int kTwipsPerPixel = 15;
+
+// Twips as pixels, rounded to the nearest pixel.
 constexpr int TwipsToPixels(int twips) {
-    return (twips + 7) / 15;
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
 // Where a control's widget goes in the window at its own size, in device-independent pixels. A

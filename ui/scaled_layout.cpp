@@ -11,8 +11,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 const TwipRect& LayoutArea() {
     return kForm1Layout.clientArea;
 }
@@ -35,7 +33,8 @@ LayoutScale LayoutScale::ToFit(QSize clientArea) {
 int LayoutScale::Pixels(int twips) const {
     // (twips × s + 7) / 15, in whole numbers: at s = 1 exactly TwipsToPixels().
     const long long scaled = static_cast<long long>(twips) * numerator_;
-    return static_cast<int>((scaled + 7LL * denominator_) /
+    const long long half = static_cast<long long>(kTwipsPerPixel / 2) * denominator_;
+    return static_cast<int>((scaled + half) /
                             (static_cast<long long>(kTwipsPerPixel) * denominator_));
 }
 
