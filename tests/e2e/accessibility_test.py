@@ -117,8 +117,7 @@ def actions(window):
 
 
 def test(path):
-    program = Program(path)
-    try:
+    with Program(path) as program:
         window = program.window()
         if window.getRoleName() != "frame":
             raise Failure("the window is a %s" % window.getRoleName())
@@ -135,11 +134,6 @@ def test(path):
         print("Press and Toggle work and read back")
         if not program.running():
             raise Failure("nupura ended by itself")
-    except Failure:
-        print("--- nupura's output:\n" + program.output())
-        raise
-    finally:
-        program.stop()
 
 
 run(test)

@@ -51,7 +51,11 @@ def wait_for(condition, what, timeout=TIMEOUT):
 
 
 class Program:
-    """The real program, started with its accessibility bridge on, its output kept."""
+    """The real program, started with its accessibility bridge on, its output kept.
+
+    As a context manager it is stopped at the end of the block, and a Failure inside the block
+    prints the program's output first.
+    """
 
     def __init__(self, path, environment=None):
         self.log = tempfile.NamedTemporaryFile(prefix="nupura-", suffix=".log", delete=False)
@@ -62,6 +66,15 @@ class Program:
         env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "intercept_strndup=0"
         env.update(environment or {})
         self.process = subprocess.Popen([path], stdout=self.log, stderr=subprocess.STDOUT, env=env)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, value, traceback):
+        if kind is not None and issubclass(kind, Failure):
+            print("--- nupura's output:\n" + self.output())
+        self.stop()
+        return False
 
     def output(self):
         with open(self.log.name, encoding="utf-8", errors="replace") as log:

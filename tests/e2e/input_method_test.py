@@ -33,8 +33,7 @@ def type_with_mozc(box, key, expected):
 
 
 def test(path):
-    program = Program(path, {"QT_IM_MODULE": "fcitx"})
-    try:
+    with Program(path, {"QT_IM_MODULE": "fcitx"}) as program:
         window = program.window()
         first = named(window, "たされる数")
         click(first)
@@ -51,11 +50,6 @@ def test(path):
         if text_of(first) in ("8", "８", ""):
             raise Failure("the first question shows %r beside ８: not drawn again" % text_of(first))
         print("with ８ in たされる数 the first question draws again: %s" % text_of(first))
-    except Failure:
-        print("--- nupura's output:\n" + program.output())
-        raise
-    finally:
-        program.stop()
 
 
 run(test)
