@@ -52,29 +52,31 @@ void ModeButtonWidget::setMarkScale(double factor) {
     update();
 }
 
-QRect ModeButtonWidget::markRect() const {
+QRect ModeButtonWidget::styledMarkRect() const {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect styled = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
-    if (markScale_ == 1)
-        return styled;
-    const int side =
-        std::min({static_cast<int>(std::lround(styled.width() * markScale_)), width(), height()});
-    return QStyle::visualRect(layoutDirection(), rect(),
-                              QRect(0, (height() - side) / 2, side, side));
+    return style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+}
+
+QRect ModeButtonWidget::markRect() const {
+    const int side = std::min(
+        {static_cast<int>(std::lround(styledMarkRect().width() * markScale_)), width(), height()});
+    return {(width() - side) / 2, (height() - side) / 2, side, side};
 }
 
 void ModeButtonWidget::paintEvent(QPaintEvent* event) {
-    if (markScale_ == 1) {
+    const QRect mark = markRect();
+    if (mark == styledMarkRect()) {
         QRadioButton::paintEvent(event);
         return;
     }
     // The caption lies beyond the button's right edge and never shows, nor does the focus frame
-    // the style draws around it: the mark alone is drawn, at its scaled size.
+    // the style draws around it: the mark alone is drawn, in the square it is to fill. A style
+    // draws its mark to the size of the rectangle it is given.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.rect = markRect();
+    option.rect = mark;
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
 }
 

@@ -54,9 +54,11 @@ class ShapeWidget final : public QWidget {
 // A mode button of the grid. Its caption never shows, so all of its small rectangle is the
 // button: a click anywhere on it turns it on, not only a click on the round mark.
 //
-// At the window's own size the style draws it as any radio button. When the window scales its
-// layout by a factor, the round mark grows by the same factor, up to the button's width and
-// height, at the place the style gives it: against the left edge, centred from top to bottom.
+// The round mark is the style's own, whole and centred in the button. Where the style's mark
+// fits and stands there already, as Fusion's does at the window's own size, the style draws the
+// button as any radio button; where it is wider than the button (Breeze's) or off centre, it is
+// drawn alone, scaled down to fit. When the window scales its layout by a factor, the mark grows
+// by the same factor, up to the button's width and height.
 class ModeButtonWidget final : public QRadioButton {
     Q_OBJECT
 
@@ -73,6 +75,9 @@ class ModeButtonWidget final : public QRadioButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Where the style would draw the mark of a radio button this size.
+    QRect styledMarkRect() const;
+
     double markScale_ = 1;
 };
 

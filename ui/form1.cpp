@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QShortcut>
-#include <QStyle>
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -62,13 +62,54 @@ std::optional<drill::Box> BoxNamed(const std::string& name) {
     return std::nullopt;
 }
 
-// The window's own colours: every role of the style's standard light palette, with the window's
-// pale green. The backgrounds are the window's own pale colours, so the text, lines and marks on
-// them must be the dark ones of a light scheme whatever the desktop's scheme is: a dark or
-// high-contrast scheme's light text would all but vanish on them. With every role set, the
-// window and its controls take nothing from the application's palette, now or when it changes.
-QPalette WindowPalette(const QStyle& style) {
-    QPalette palette = style.standardPalette();
+// The ordinary light colours of each role, as Fusion's light palette has them: one for an
+// enabled control, active or not, and one for a disabled control.
+struct RoleColours {
+    QPalette::ColorRole role;
+    QRgb enabled;
+    QRgb disabled;
+};
+
+constexpr std::array kLightColours = {
+    RoleColours{QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},
+    RoleColours{QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
+    RoleColours{QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
+    RoleColours{QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},
+    RoleColours{QPalette::Dark, 0xFF9F9F9F, 0xFFBEBEBE},
+    RoleColours{QPalette::Mid, 0xFFB8B8B8, 0xFFB8B8B8},
+    RoleColours{QPalette::Text, 0xFF000000, 0xFFBEBEBE},
+    RoleColours{QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
+    RoleColours{QPalette::ButtonText, 0xFF000000, 0xFFBEBEBE},
+    RoleColours{QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
+    RoleColours{QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF},
+    RoleColours{QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
+    RoleColours{QPalette::Highlight, 0xFF308CC6, 0xFF919191},
+    RoleColours{QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},
+    RoleColours{QPalette::Link, 0xFF0000FF, 0xFF0000FF},
+    RoleColours{QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF},
+    RoleColours{QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7},
+    RoleColours{QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC},
+    RoleColours{QPalette::ToolTipText, 0xFF000000, 0xFF000000},
+    RoleColours{QPalette::PlaceholderText, 0x80000000, 0x80000000},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    RoleColours{QPalette::Accent, 0xFF308CC6, 0xFF919191},
+#endif
+};
+
+// The window's own colours: the ordinary light ones, with the window's pale green. The
+// backgrounds are the window's own pale colours, so the text, lines and marks on them must be the
+// dark ones of a light scheme whatever the desktop's scheme is: a dark or high-contrast scheme's
+// light text would all but vanish on them. None of them comes from the desktop: in Qt 6 the
+// application's palette and a style's standard palette both follow the platform theme's scheme.
+// With every role set, the window and its controls take nothing from the application's palette,
+// now or when it changes.
+QPalette WindowPalette() {
+    QPalette palette(Qt::white);  // a palette of its own, not a copy of the application's
+    for (const RoleColours& colours : kLightColours) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, colours.role, QColor::fromRgba(colours.enabled));
+        palette.setColor(QPalette::Disabled, colours.role, QColor::fromRgba(colours.disabled));
+    }
     palette.setResolveMask(~QPalette::ResolveMask{0});
     palette.setColor(QPalette::Window, ColourOf(kForm1Layout.background));
     return palette;
@@ -87,7 +128,7 @@ Form1::Form1() {
     else
         setGeometry(area);
     setMinimumSize(size());
-    setPalette(WindowPalette(*style()));
+    setPalette(WindowPalette());
     setAutoFillBackground(true);
     // The program's default font is the window's: a box lays out its text in the application's
     // font before its own reaches it, and the desktop's default face would be one more font to
@@ -202,9 +243,6 @@ void Form1::LeaveFullScreen() {
 }
 
 void Form1::changeEvent(QEvent* event) {
-    // Another style brings its own standard palette.
-    if (event->type() == QEvent::StyleChange)
-        setPalette(WindowPalette(*style()));
     if (event->type() == QEvent::WindowStateChange)
         leaveFullScreen_->setKey(isFullScreen() ? QKeySequence(Qt::Key_Escape) : QKeySequence());
     QWidget::changeEvent(event);
