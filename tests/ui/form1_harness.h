@@ -8,6 +8,7 @@
 // window as a user does, and one line that says what the window shows.
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
@@ -53,6 +54,11 @@ inline QString ControlName(drill::ModeButton button) {
 [[nodiscard]] inline bool ResizeAndWait(QWidget& form, QSize size) {
     form.resize(size);
     return QTest::qWaitFor([&] { return form.size() == size; });
+}
+
+// The window's pixels as it draws itself now.
+inline QImage Grab(QWidget& form) {
+    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // A left click at a point of the window, delivered through the window system: the click goes to

@@ -20,32 +20,15 @@
 #include <utility>
 
 #include "tests/ui/form1_harness.h"
+#include "tests/ui/screen_measures.h"
 #include "ui/control_table.h"
 #include "ui/form1.h"
 
 using namespace Qt::StringLiterals;
 using ui::testing::ControlNamed;
+using ui::testing::Grab;
 
 namespace {
-
-// WCAG's least contrast for text.
-constexpr double kTextContrast = 4.5;
-// WCAG's least contrast for the parts of a control that tell its state.
-constexpr double kMarkContrast = 3.0;
-
-double Luminance(QRgb rgb) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
-}
-
-double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A desktop's colour scheme as Qt programs receive it from the platform theme.
 struct Scheme {
@@ -53,19 +36,8 @@ struct Scheme {
     bool perClass = false;  // the theme also gives the palette for each kind of control
 };
 
-QPalette SchemePalette(QColor text, QColor window, QColor base, QColor button) {
-    QPalette palette(text, button, button.lighter(150), button.darker(150), button.darker(120),
-                     text, Qt::white, base, window);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
-    palette.setColor(QPalette::HighlightedText, text);
-    return palette;
-}
-
 Scheme Dark(bool perClass = false) {
-    return {SchemePalette(QColor(252, 252, 252), QColor(42, 46, 50), QColor(27, 30, 32),
-                          QColor(49, 54, 59)),
-            perClass};
+    return {ui::testing::DarkScheme(), perClass};
 }
 
 constexpr std::array kPerClass = {"QLineEdit", "QLabel", "QPushButton", "QRadioButton"};
@@ -80,46 +52,16 @@ void Apply(const Scheme& scheme) {
 
 enum class When : std::uint8_t { BeforeWindow, WhileShown };
 
-QImage Grab(QWidget& form) {
-    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-const ui::Control& RowNamed(std::u16string_view name) {
-    for (const ui::Control& control : ui::ControlTable()) {
-        if (control.name == name)
-            return control;
-    }
-    qFatal("no control in the table");
-}
-
-// What lies behind a control's text or line: its own background, else the grid's backdrop where
-// it stands on the grid, else the window.
-QRgb BackgroundOf(const ui::Control& control, const QWidget& form) {
-    if (control.background)
-        return ui::ColourOf(*control.background).rgb();
-    const ui::Control& backdrop = RowNamed(u"Shape1");
-    if (ControlNamed(form, ui::ToQString(backdrop.name))
-            ->geometry()
-            .contains(ControlNamed(form, ui::ToQString(control.name))->geometry()))
-        return ui::ColourOf(*backdrop.background).rgb();
-    return ui::ColourOf(ui::kForm1Layout.background).rgb();
-}
-
 // The best contrast against the background of the control's pixels that show in the grab: those
 // inside its frame, where no control that takes clicks lies over it.
 double BestContrast(const QImage& grab, const QWidget& form, const QWidget& widget,
                     QRgb background) {
     const int frame = qobject_cast<const QLineEdit*>(&widget) ? 3 : 0;
-    const QRect region = widget.geometry().adjusted(frame, frame, -frame, -frame);
-    double best = 1;
-    for (int y = region.top(); y <= region.bottom(); ++y) {
-        for (int x = region.left(); x <= region.right(); ++x) {
-            const QWidget* over = form.childAt(x, y);
-            if (over == nullptr || over == &widget)
-                best = std::max(best, Contrast(grab.pixel(x, y), background));
-        }
-    }
-    return best;
+    return ui::testing::BestContrast(grab, widget.geometry().adjusted(frame, frame, -frame, -frame),
+                                     background, [&](QPoint p) {
+                                         const QWidget* over = form.childAt(p);
+                                         return over == nullptr || over == &widget;
+                                     });
 }
 
 QImage Region(const QImage& grab, const QWidget& form, const QString& name) {
@@ -178,10 +120,8 @@ void TestForm1Palette::addSchemeRows() {
     const std::array<std::pair<const char*, Scheme>, 4> schemes = {{
         {"dark", Dark()},
         {"dark for each kind of control", Dark(true)},
-        {"high contrast, light on black",
-         {SchemePalette(Qt::white, Qt::black, Qt::black, Qt::black)}},
-        {"high contrast, black on white",
-         {SchemePalette(Qt::black, Qt::white, Qt::white, Qt::white)}},
+        {"high contrast, light on black", {ui::testing::HighContrastLightOnBlack()}},
+        {"high contrast, black on white", {ui::testing::HighContrastBlackOnWhite()}},
     }};
     for (const auto& [name, scheme] : schemes) {
         QTest::addRow("%s, before the window", name) << scheme << When::BeforeWindow;
@@ -226,9 +166,9 @@ void TestForm1Palette::readable() {
         if (control.kind != TextBox && control.kind != Label && control.kind != Line)
             continue;
         const QWidget& widget = *ControlNamed(*form, ui::ToQString(control.name));
-        const double best = BestContrast(grab, *form, widget, BackgroundOf(control, *form));
+        const double best = BestContrast(grab, *form, widget, ui::testing::BackgroundOf(control));
         ++measured;
-        if (best < kTextContrast)
+        if (best < ui::testing::kTextContrast)
             faint << widget.objectName() + u' ' + QString::number(best, 'f', 2);
     }
     QCOMPARE(measured, 4 + 16 + 23);
@@ -262,9 +202,9 @@ void TestForm1Palette::modeMarks() {
     double best = 1;
     for (int y = 0; y < on.height(); ++y) {
         for (int x = 0; x < on.width(); ++x)
-            best = std::max(best, Contrast(on.pixel(x, y), off.pixel(x, y)));
+            best = std::max(best, ui::testing::Contrast(on.pixel(x, y), off.pixel(x, y)));
     }
-    QVERIFY2(best >= kMarkContrast,
+    QVERIFY2(best >= ui::testing::kMarkContrast,
              qPrintable(u"on and off marks differ by a contrast of "_s + QString::number(best)));
 }
 

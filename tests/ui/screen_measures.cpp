@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/ui/screen_measures.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace ui::testing {
+
+using namespace Qt::StringLiterals;
+
+QPalette SchemePalette(QColor text, QColor window, QColor base, QColor button) {
+    QPalette palette(text, button, button.lighter(150), button.darker(150), button.darker(120),
+                     text, Qt::white, base, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    palette.setColor(QPalette::HighlightedText, text);
+    return palette;
+}
+
+QPalette DarkScheme() {
+    return SchemePalette(QColor(252, 252, 252), QColor(42, 46, 50), QColor(27, 30, 32),
+                         QColor(49, 54, 59));
+}
+
+QPalette HighContrastLightOnBlack() {
+    return SchemePalette(Qt::white, Qt::black, Qt::black, Qt::black);
+}
+
+QPalette HighContrastBlackOnWhite() {
+    return SchemePalette(Qt::black, Qt::white, Qt::white, Qt::white);
+}
+
+double Luminance(QRgb rgb) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+const Control& RowNamed(std::u16string_view name) {
+    for (const Control& control : ControlTable()) {
+        if (control.name == name)
+            return control;
+    }
+    qFatal("no control in the table");
+}
+
+QRgb BackgroundOf(const Control& control) {
+    if (control.background)
+        return ColourOf(*control.background).rgb();
+    const Control& backdrop = RowNamed(u"Shape1");
+    if (PixelGeometry(backdrop).contains(PixelGeometry(control)))
+        return ColourOf(*backdrop.background).rgb();
+    return ColourOf(kForm1Layout.background).rgb();
+}
+
+double BestContrast(const QImage& image, const QRect& region, QRgb background,
+                    const std::function<bool(QPoint)>& counts) {
+    double best = 1;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (!counts || counts({x, y}))
+                best = std::max(best, Contrast(image.pixel(x, y), background));
+        }
+    }
+    return best;
+}
+
+std::optional<QString> MarkFault(const QImage& image, const QRect& button, QRgb background,
+                                 const std::function<bool(QPoint)>& counts) {
+    const auto isMark = [&](int x, int y) {
+        return image.pixel(x, y) != background && (!counts || counts({x, y}));
+    };
+    QRect mark;
+    for (int y = button.top(); y <= button.bottom(); ++y) {
+        for (int x = button.left(); x <= button.right(); ++x) {
+            if (isMark(x, y))
+                mark |= QRect(x, y, 1, 1);
+        }
+    }
+    if (mark.isEmpty())
+        return u"no mark"_s;
+    if (std::abs(mark.width() - mark.height()) > 1)
+        return u"%1 × %2 pixels, not round"_s.arg(mark.width()).arg(mark.height());
+    // The longest run of the mark's pixels along each of its four edges.
+    struct Edge {
+        const char16_t* name;
+        QPoint start;
+        QPoint step;
+        int length;
+    };
+    const std::array edges = {
+        Edge{u"left", mark.topLeft(), {0, 1}, mark.height()},
+        Edge{u"right", mark.topRight(), {0, 1}, mark.height()},
+        Edge{u"top", mark.topLeft(), {1, 0}, mark.width()},
+        Edge{u"bottom", mark.bottomLeft(), {1, 0}, mark.width()},
+    };
+    for (const Edge& edge : edges) {
+        int run = 0;
+        int longest = 0;
+        for (int n = 0; n < edge.length; ++n) {
+            const QPoint p = edge.start + n * edge.step;
+            run = isMark(p.x(), p.y()) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest * 4 > edge.length * 3)
+            return u"a straight %1 edge %2 pixels long on a mark %3 pixels across"_s
+                .arg(QString::fromUtf16(edge.name))
+                .arg(longest)
+                .arg(edge.length);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::function<bool(QPoint)> Outside(std::vector<QRect> lines) {
+    return [lines = std::move(lines)](QPoint p) {
+        return std::ranges::none_of(lines, [p](const QRect& line) { return line.contains(p); });
+    };
+}
+
+}  // namespace
+
+std::function<bool(QPoint)> NotUnderALine() {
+    std::vector<QRect> lines;
+    for (const Control& control : ControlTable()) {
+        if (control.kind == ControlKind::Line)
+            lines.push_back(PixelGeometry(control));
+    }
+    return Outside(std::move(lines));
+}
+
+std::function<bool(QPoint)> NotUnderALine(const QWidget& form) {
+    std::vector<QRect> lines;
+    for (const Control& control : ControlTable()) {
+        if (control.kind == ControlKind::Line)
+            lines.push_back(
+                form.findChild<QWidget*>(ToQString(control.name), Qt::FindDirectChildrenOnly)
+                    ->geometry());
+    }
+    return Outside(std::move(lines));
+}
+
+}  // namespace ui::testing

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Desktop colour schemes as Qt programs receive them, and measures of the window's pixels, on a
+// grab or on a screenshot of its client area at its own size: how well its text and lines stand
+// out from what lies behind them, and whether each round mark of the mode buttons shows whole.
+
+#include <QImage>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "ui/control_table.h"
+
+class QWidget;
+
+namespace ui::testing {
+
+// WCAG's least contrast for text.
+inline constexpr double kTextContrast = 4.5;
+// WCAG's least contrast for the parts of a control that tell its state.
+inline constexpr double kMarkContrast = 3.0;
+
+// A desktop's scheme with the given text, window, box and button colours.
+QPalette SchemePalette(QColor text, QColor window, QColor base, QColor button);
+// Breeze Dark's colours.
+QPalette DarkScheme();
+QPalette HighContrastLightOnBlack();
+QPalette HighContrastBlackOnWhite();
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(QRgb rgb);
+double Contrast(QRgb a, QRgb b);
+
+const Control& RowNamed(std::u16string_view name);
+
+// What lies behind a control's text, line or mark at the window's own size: its own background,
+// else the grid's backdrop where it stands on the grid, else the window.
+QRgb BackgroundOf(const Control& control);
+
+// The best contrast against a background of the region's pixels, of those `counts` accepts (all
+// when it is empty).
+double BestContrast(const QImage& image, const QRect& region, QRgb background,
+                    const std::function<bool(QPoint)>& counts = {});
+
+// Whether the round mark drawn in a mode button's rectangle of the image is a whole circle:
+// nothing when it is, else what is wrong with it. The mark is the button's pixels that are not
+// the background, of those `counts` accepts (all when it is empty). A cut circle ends in a
+// straight edge, a column or row of the mark's pixels nearly as long as the mark is wide, and is
+// not as wide as it is tall.
+std::optional<QString> MarkFault(const QImage& image, const QRect& button, QRgb background,
+                                 const std::function<bool(QPoint)>& counts = {});
+
+// The pixels of the window at its own size, or of the shown window, that no line covers: a grid
+// line that runs along the edge of a mode button lies in its rectangle.
+std::function<bool(QPoint)> NotUnderALine();
+std::function<bool(QPoint)> NotUnderALine(const QWidget& form);
+
+}  // namespace ui::testing

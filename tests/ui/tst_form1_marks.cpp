@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The round marks of the 26 mode buttons on a light desktop under each style at hand: Fusion,
+// the Windows style and, where it is installed, Breeze, whose own mark is wider than the button.
+// At the window's own size and grown, every mark is whole and centred in its button, on and off.
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+#include "tests/ui/form1_harness.h"
+#include "tests/ui/screen_measures.h"
+#include "ui/drawn_controls.h"
+#include "ui/form1.h"
+
+using namespace Qt::StringLiterals;
+using ui::testing::ControlNamed;
+
+class TestForm1Marks : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void wholeAndCentred_data();
+    void wholeAndCentred();
+    void cutMarksAreSeen_data();
+    void cutMarksAreSeen();
+
+  private:
+    QString style_;
+};
+
+void TestForm1Marks::initTestCase() {
+    style_ = QApplication::style()->name();
+}
+
+void TestForm1Marks::cleanup() {
+    QApplication::setStyle(style_);
+}
+
+void TestForm1Marks::wholeAndCentred_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QSize>("size");
+    for (const QString& style : {u"Fusion"_s, u"Windows"_s, u"Breeze"_s}) {
+        QTest::addRow("%s, own size", qPrintable(style)) << style << QSize(480, 396);
+        QTest::addRow("%s, 2 ×", qPrintable(style)) << style << QSize(960, 792);
+        QTest::addRow("%s, 1366 × 768", qPrintable(style)) << style << QSize(1366, 768);
+    }
+}
+
+void TestForm1Marks::wholeAndCentred() {
+    QFETCH(QString, style);
+    QFETCH(QSize, size);
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        QSKIP("the style is not installed here");
+    QApplication::setStyle(style);
+    ui::Form1 form;
+    QVERIFY(ui::testing::ShowAndActivate(form));
+    QVERIFY(ui::testing::ResizeAndWait(form, size));
+    // One mark of each row on, as the start-up's Option1 is.
+    ui::testing::ClickOn(form, u"Option27"_s);
+    ui::testing::ClickOn(form, u"Option1"_s);
+    const QImage grab = ui::testing::Grab(form);
+
+    const auto ownPixels = ui::testing::NotUnderALine(form);
+    QStringList faults;
+    for (const drill::ModeButton button : drill::kModeButtons) {
+        const QString name = ui::testing::ControlName(button);
+        const auto* radio = qobject_cast<const ui::ModeButtonWidget*>(ControlNamed(form, name));
+        QVERIFY(radio);
+        const QRgb background =
+            ui::testing::BackgroundOf(ui::testing::RowNamed(name.toStdU16String()));
+        if (const auto fault =
+                ui::testing::MarkFault(grab, radio->geometry(), background, ownPixels))
+            faults << name + u": "_s + *fault;
+        const QRect mark = radio->markRect();
+        // As much room on either side as the pixels allow.
+        const QMargins room(mark.left(), mark.top(), radio->width() - 1 - mark.right(),
+                            radio->height() - 1 - mark.bottom());
+        if (!radio->rect().contains(mark) || std::abs(room.left() - room.right()) > 1 ||
+            std::abs(room.top() - room.bottom()) > 1)
+            faults << name + u": mark at %1,%2 %3×%4 in a %5×%6 button"_s.arg(mark.x())
+                                 .arg(mark.y())
+                                 .arg(mark.width())
+                                 .arg(mark.height())
+                                 .arg(radio->width())
+                                 .arg(radio->height());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+}
+
+void TestForm1Marks::cutMarksAreSeen_data() {
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<int>("shown");  // how many of the circle's columns show, from its left
+    QTest::addColumn<bool>("whole");
+    for (const int diameter : {10, 12, 14, 16, 28, 40}) {
+        QTest::addRow("%d pixels, whole", diameter) << diameter << diameter << true;
+        QTest::addRow("%d pixels, a quarter cut", diameter)
+            << diameter << diameter * 3 / 4 << false;
+        QTest::addRow("%d pixels, half cut", diameter) << diameter << diameter / 2 << false;
+    }
+}
+
+// The check on a ring and dot drawn as a style draws them, smoothed, whole or with its right
+// part cut off as a button's edge cuts a mark wider than the button.
+void TestForm1Marks::cutMarksAreSeen() {
+    QFETCH(int, diameter);
+    QFETCH(int, shown);
+    QFETCH(bool, whole);
+    const QRgb background = qRgb(255, 255, 192);
+    QImage image(diameter + 6, diameter + 8, QImage::Format_RGB32);
+    image.fill(background);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(0, 0, 3 + shown, image.height());
+        painter.setPen(QPen(QColor(120, 120, 120), 1));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(3.5, 4.5, diameter - 1, diameter - 1));
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(
+            QRectF(3, 4, diameter, diameter)
+                .adjusted(diameter / 3.0, diameter / 3.0, -diameter / 3.0, -diameter / 3.0));
+    }
+    const auto fault = ui::testing::MarkFault(image, image.rect(), background);
+    QVERIFY2(fault.has_value() != whole, qPrintable(fault.value_or(u"whole"_s)));
+}
+
+QTEST_MAIN(TestForm1Marks)
+#include "tst_form1_marks.moc"
