@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The real program on a desktop that themes Qt programs in its own way:
+#
+#   qt6ct-darker      qt6ct as the platform theme with its "darker" scheme
+#   gtk-dark          GNOME's: Qt's GTK platform theme, with GTK_THEME=Adwaita:dark
+#   kde-breeze-dark   KDE Plasma's: its platform theme with the Breeze Dark scheme, Breeze style
+#   kde-breeze        the same with the light Breeze scheme
+#
+# First a bare probe window shows that the desktop's scheme reaches Qt programs here: it is filled
+# with the scheme's window colour. Then, with a digit typed into Text2, a screenshot of the
+# window is checked (screen_check): the title, a column header, the plus sign, a grid line and
+# the digit show with a WCAG contrast of at least 4.5 against their own backgrounds, and each of
+# the 26 round marks is a whole circle.
+#
+#   tests/e2e/desktop_theme_test.sh DESKTOP path/to/nupura path/to/palette_probe path/to/screen_check
+#
+# Starts an Xvfb server of its own (scripts/with-xvfb) and ends it, and the programs, at the end.
+# Exits 77, which ctest counts as skipped, where no X server can be started and, for KDE's ways,
+# where KDE's platform theme for Qt 6 is not installed (releases before Debian 13).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${NUPURA_XVFB:-}" ]; then
+    exec "$here/../../scripts/with-xvfb" "$0" "$@"
+fi
+
+desktop=$1
+nupura=$2
+probe=$3
+screen_check=$4
+dir=$(mktemp -d)
+pid=
+stop() {
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        pid=
+    fi
+}
+cleanup() {
+    stop
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$dir/program.log" ]; then
+        echo "--- the program's output:" >&2
+        cat "$dir/program.log" >&2
+    fi
+    exit 1
+}
+
+# A colour "r,g,b" of a scheme file as rrggbb.
+hex() {
+    local rgb
+    IFS=, read -ra rgb <<<"$1"
+    printf '%02x%02x%02x' "${rgb[@]}"
+}
+
+# A desktop of the test's own: the platform themes read their settings from XDG_CONFIG_HOME.
+export XDG_CONFIG_HOME=$dir/config
+mkdir -p "$XDG_CONFIG_HOME"
+unset QT_STYLE_OVERRIDE GTK_THEME
+# The probe's window colour, or "dark" where any dark colour is the scheme's.
+window_colour=
+case $desktop in
+    qt6ct-darker)
+        scheme=/usr/share/qt6ct/colors/darker.conf
+        [ -r "$scheme" ] || fail "no $scheme: scripts/setup installs qt6ct"
+        mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+        cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<CONF
+[Appearance]
+color_scheme_path=$scheme
+custom_palette=true
+style=Fusion
+CONF
+        export QT_QPA_PLATFORMTHEME=qt6ct
+        # The eleventh of the scheme's active colours.
+        window_colour=$(sed -n 's/^active_colors=//p' "$scheme" | cut -d, -f11 | tr -d ' #' | tail -c 7)
+        ;;
+    gtk-dark)
+        compgen -G "/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so" >/dev/null ||
+            fail "no GTK platform theme for Qt 6: scripts/setup installs qt6-gtk-platformtheme"
+        export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+        window_colour=dark
+        ;;
+    kde-breeze-dark | kde-breeze)
+        if ! compgen -G "/usr/lib/*/qt6/plugins/platformthemes/KDEPlasmaPlatformTheme6.so" \
+            >/dev/null; then
+            echo "SKIP: KDE's platform theme for Qt 6 is not installed (plasma-integration)"
+            exit 77
+        fi
+        name=BreezeLight
+        [ "$desktop" = kde-breeze-dark ] && name=BreezeDark
+        scheme=/usr/share/color-schemes/$name.colors
+        [ -r "$scheme" ] || fail "no $scheme: scripts/setup installs breeze"
+        # Plasma writes the chosen scheme's colour groups into kdeglobals, with the style.
+        sed 's/^\[KDE\]$/[KDE]\nwidgetStyle=Breeze/' "$scheme" >"$XDG_CONFIG_HOME/kdeglobals"
+        export QT_QPA_PLATFORMTHEME=kde
+        window_colour=$(hex "$(sed -n '/^\[Colors:Window\]$/,/^\[/s/^BackgroundNormal=//p' "$scheme")")
+        ;;
+    *)
+        echo "usage: $0 qt6ct-darker|gtk-dark|kde-breeze-dark|kde-breeze NUPURA PROBE SCREEN_CHECK" >&2
+        exit 2
+        ;;
+esac
+export QT_QPA_PLATFORM=xcb
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer that ends after its n bytes
+# without a NUL, which strndup allows but strict_string_checks reports as an overflow.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
+
+# Starts a program and prints its window's id and its client area's place on the screen.
+left=0
+top=0
+wid=
+start() {
+    "$1" >"$dir/program.log" 2>&1 &
+    pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^$2\$" | head -n 1) ||
+        fail "no window titled $2 appeared"
+    local info
+    info=$(xwininfo -id "$wid")
+    left=$(sed -n 's/^ *Absolute upper-left X: *\(-\{0,1\}[0-9]*\).*/\1/p' <<<"$info")
+    top=$(sed -n 's/^ *Absolute upper-left Y: *\(-\{0,1\}[0-9]*\).*/\1/p' <<<"$info")
+}
+
+# A region of the window on the screen, "left top width height" in its client area, as a file.
+shot() {
+    local region=($2)
+    import -window root \
+        -crop "${region[2]}x${region[3]}+$((left + region[0]))+$((top + region[1]))" +repage "$1"
+}
+
+# The colour of one pixel of the window, "x y" in its client area, as rrggbb.
+pixel() {
+    shot "$dir/pixel.png" "$1 1 1"
+    convert "$dir/pixel.png" -depth 8 -format '%[hex:p{0,0}]' info: | tr 'A-F' 'a-f' | cut -c1-6
+}
+
+is_dark() {
+    [ $((16#${1:0:2})) -lt 96 ] && [ $((16#${1:2:2})) -lt 96 ] && [ $((16#${1:4:2})) -lt 96 ]
+}
+
+# 1. The scheme reaches Qt programs: the probe is filled with the scheme's window colour.
+start "$probe" palette-probe
+colour=
+reached() {
+    if [ "$window_colour" = dark ]; then
+        is_dark "$colour"
+    else
+        [ "$colour" = "$window_colour" ]
+    fi
+}
+for _ in $(seq 100); do
+    colour=$(pixel "60 40")
+    reached && break
+    sleep 0.1
+done
+reached || fail "the probe window is #$colour, not the $desktop scheme's window colour ($window_colour)"
+echo "the $desktop scheme reaches Qt programs: a bare window is #$colour"
+stop
+
+# 2. The real program on that desktop. Places in its client area, in pixels.
+text2="184 80 73 65"
+command1="336 176 49 33"
+start "$nupura" Form1
+colour=
+for _ in $(seq 100); do
+    colour=$(pixel "220 112")
+    [ "$colour" = ffffc0 ] && break
+    sleep 0.1
+done
+[ "$colour" = ffffc0 ] || fail "Text2 was never painted light yellow (its middle is #$colour)"
+shot "$dir/text2_empty.png" "$text2"
+shot "$dir/command1_before.png" "$command1"
+
+# A digit typed into Text2, then Tab to the question button: once the button shows the focus,
+# Text2 is painted with its digit and without the text cursor, which would count as dark pixels.
+# The pointer then leaves the box, whose frame some styles light up under it.
+xdotool mousemove --window "$wid" 220 112 click 1
+xdotool type 7
+xdotool key Tab
+xdotool mousemove --window "$wid" 2 2
+differs() {
+    local n
+    n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    [ "${n%% *}" -gt 0 ] 2>/dev/null
+}
+for _ in $(seq 100); do
+    shot "$dir/command1_after.png" "$command1"
+    differs "$dir/command1_before.png" "$dir/command1_after.png" && break
+    sleep 0.1
+done
+differs "$dir/command1_before.png" "$dir/command1_after.png" ||
+    fail "Tab after typing into Text2 never moved the focus to 問題１"
+shot "$dir/text2.png" "$text2"
+differs "$dir/text2_empty.png" "$dir/text2.png" || fail "the digit typed into Text2 does not show"
+# The focus and the pointer have moved: a style that fades its frames has ended by now.
+sleep 1
+shot "$dir/window.png" "0 0 480 396"
+"$screen_check" "$dir/window.png" ||
+    fail "the window does not read clearly, or a round mark is cut, on the $desktop desktop"
+kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
+echo "PASS"
