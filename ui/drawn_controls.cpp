@@ -58,9 +58,12 @@ QRect ModeButtonWidget::styledMarkRect() const {
     return style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
 }
 
+int ModeButtonWidget::markSide() const {
+    return static_cast<int>(std::lround(styledMarkRect().width() * markScale_));
+}
+
 QRect ModeButtonWidget::markRect() const {
-    const int side = std::min(
-        {static_cast<int>(std::lround(styledMarkRect().width() * markScale_)), width(), height()});
+    const int side = std::min({markSide(), width(), height()});
     return {(width() - side) / 2, (height() - side) / 2, side, side};
 }
 
@@ -71,12 +74,18 @@ void ModeButtonWidget::paintEvent(QPaintEvent* event) {
         return;
     }
     // The caption lies beyond the button's right edge and never shows, nor does the focus frame
-    // the style draws around it: the mark alone is drawn, in the square it is to fill. A style
-    // draws its mark to the size of the rectangle it is given.
+    // the style draws around it: the mark alone is drawn. The style draws it to the size it is
+    // given; a mark wider than the button is drawn at that size and scaled down to fit, so that
+    // it keeps the style's proportions (Breeze's dot vanishes from a mark drawn much smaller).
+    const int side = markSide();
     QStylePainter painter(this);
+    painter.translate(mark.topLeft());
+    if (side > mark.width())
+        painter.scale(static_cast<double>(mark.width()) / side,
+                      static_cast<double>(mark.width()) / side);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.rect = mark;
+    option.rect = QRect(0, 0, side, side);
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
 }
 

@@ -56,9 +56,9 @@ class ShapeWidget final : public QWidget {
 //
 // The round mark is the style's own, whole and centred in the button. Where the style's mark
 // fits and stands there already, as Fusion's does at the window's own size, the style draws the
-// button as any radio button; where it is wider than the button (Breeze's) or off centre, it is
-// drawn alone, scaled down to fit. When the window scales its layout by a factor, the mark grows
-// by the same factor, up to the button's width and height.
+// button as any radio button; otherwise the mark is drawn alone, centred, and where it is wider
+// than the button (Breeze's) scaled down to fit. When the window scales its layout by a factor,
+// the mark grows by the same factor, up to the button's width and height.
 class ModeButtonWidget final : public QRadioButton {
     Q_OBJECT
 
@@ -77,6 +77,8 @@ class ModeButtonWidget final : public QRadioButton {
   private:
     // Where the style would draw the mark of a radio button this size.
     QRect styledMarkRect() const;
+    // The side of the style's mark at the layout's scale, which may be wider than the button.
+    int markSide() const;
 
     double markScale_ = 1;
 };

@@ -4,6 +4,7 @@
 
 #include "tests/ui/screen_measures.h"
 
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -79,6 +80,22 @@ double BestContrast(const QImage& image, const QRect& region, QRgb background,
         }
     }
     return best;
+}
+
+void CheckOnMarkStandsOut(const QImage& grab, const QWidget& form) {
+    const auto region = [&](const QString& name) {
+        return grab.copy(form.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)->geometry());
+    };
+    const QImage on = region(u"Option1"_s);
+    const QImage off = region(u"Option2"_s);
+    QCOMPARE(on.size(), off.size());
+    double best = 1;
+    for (int y = 0; y < on.height(); ++y) {
+        for (int x = 0; x < on.width(); ++x)
+            best = std::max(best, Contrast(on.pixel(x, y), off.pixel(x, y)));
+    }
+    QVERIFY2(best >= kMarkContrast,
+             qPrintable(u"on and off marks differ by a contrast of "_s + QString::number(best)));
 }
 
 std::optional<QString> MarkFault(const QImage& image, const QRect& button, QRgb background,

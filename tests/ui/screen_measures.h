@@ -49,6 +49,10 @@ QRgb BackgroundOf(const Control& control);
 double BestContrast(const QImage& image, const QRect& region, QRgb background,
                     const std::function<bool(QPoint)>& counts = {});
 
+// Checks, as a Qt Test check, that Option1's mark, on, stands out from Option2's, off, which is
+// the same size, with a contrast of at least kMarkContrast at some pixel.
+void CheckOnMarkStandsOut(const QImage& grab, const QWidget& form);
+
 // Whether the round mark drawn in a mode button's rectangle of the image is a whole circle:
 // nothing when it is, else what is wrong with it. The mark is the button's pixels that are not
 // the background, of those `counts` accepts (all when it is empty). A cut circle ends in a

@@ -4,7 +4,8 @@
 
 // The round marks of the 26 mode buttons on a light desktop under each style at hand: Fusion,
 // the Windows style and, where it is installed, Breeze, whose own mark is wider than the button.
-// At the window's own size and grown, every mark is whole and centred in its button, on and off.
+// At the window's own size and grown, every mark is whole and centred in its button, on and off,
+// and an on mark stands out from an off one.
 
 #include <QApplication>
 #include <QPainter>
@@ -92,6 +93,9 @@ void TestForm1Marks::wholeAndCentred() {
                                  .arg(radio->height());
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+
+    // An on mark tells itself from an off one.
+    ui::testing::CheckOnMarkStandsOut(grab, form);
 }
 
 void TestForm1Marks::cutMarksAreSeen_data() {

@@ -195,17 +195,7 @@ void TestForm1Palette::modeMarks() {
             QVERIFY2(Region(grab, *form, name) == Region(lightStartUp_, *form, name),
                      qPrintable(name + u" is off but not drawn as on a light desktop"_s));
     }
-    // Option2 is Option1's size and off.
-    const QImage on = Region(grab, *form, u"Option1"_s);
-    const QImage off = Region(grab, *form, u"Option2"_s);
-    QCOMPARE(on.size(), off.size());
-    double best = 1;
-    for (int y = 0; y < on.height(); ++y) {
-        for (int x = 0; x < on.width(); ++x)
-            best = std::max(best, ui::testing::Contrast(on.pixel(x, y), off.pixel(x, y)));
-    }
-    QVERIFY2(best >= ui::testing::kMarkContrast,
-             qPrintable(u"on and off marks differ by a contrast of "_s + QString::number(best)));
+    ui::testing::CheckOnMarkStandsOut(grab, *form);
 }
 
 // Another style while the window is shown under a dark scheme: the window is as one made under
