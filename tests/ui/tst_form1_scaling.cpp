@@ -387,22 +387,33 @@ void TestForm1Scaling::headersFit() {
 }
 
 void TestForm1Scaling::modeButtons_data() {
+    QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("other");  // a button to turn on before each click
-    for (const drill::ModeButton button : drill::kModeButtons) {
-        const QString name = ui::testing::ControlName(button);
-        QTest::newRow(qPrintable(name))
-            << name << (name == u"Option1"_s ? u"Option2"_s : u"Option1"_s);
+    QTest::addColumn<bool>("clicks");    // whether to click along its edges
+    // 2 ×, and scales at which a button's width is a rounded fraction of a pixel: a mark's side
+    // truncated there is a pixel short. A button's click area is its whole rectangle at any
+    // scale, so its edges are clicked at 2 × only.
+    for (const QSize size :
+         {QSize(960, 792), QSize(885, 792), QSize(603, 792), QSize(1440, 1188)}) {
+        for (const drill::ModeButton button : drill::kModeButtons) {
+            const QString name = ui::testing::ControlName(button);
+            QTest::addRow("%s at %d × %d", qPrintable(name), size.width(), size.height())
+                << size << name << (name == u"Option1"_s ? u"Option2"_s : u"Option1"_s)
+                << (size == QSize(960, 792));
+        }
     }
 }
 
-// At 2 × a mode button's round mark fills its width as at 1 ×, and a click on any pixel of its
-// edges, corners and middle turns it on and selects its mode.
+// At a larger size a mode button's round mark fills its width as at 1 ×, and a click on any
+// pixel of its edges, corners and middle turns it on and selects its mode.
 void TestForm1Scaling::modeButtons() {
+    QFETCH(QSize, size);
     QFETCH(QString, button);
     QFETCH(QString, other);
+    QFETCH(bool, clicks);
     ui::Form1 form;
-    QVERIFY(ShowAtSizes(form, {{960, 792}}));
+    QVERIFY(ShowAtSizes(form, {size}));
     auto* radio = qobject_cast<ui::ModeButtonWidget*>(ControlNamed(form, button));
     QVERIFY(radio);
     const QRect area = radio->geometry();
@@ -417,6 +428,8 @@ void TestForm1Scaling::modeButtons() {
     QVERIFY2(face.width() >= mark.width() - 6 && face.height() >= mark.height() - 6,
              qPrintable(u"%1×%2"_s.arg(face.width()).arg(face.height())));
     QVERIFY(mark.translated(area.topLeft()).contains(face));
+    if (!clicks)
+        return;
 
     QList<QPoint> points{area.center()};
     for (int x = area.left(); x <= area.right(); ++x)
