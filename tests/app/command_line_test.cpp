@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <string>
 #include <vector>
 
@@ -138,11 +137,13 @@ TEST(ParseCommandLine, ReadsOwnAndQtOptionsAndNamesWhatItCannotRead) {
 
 TEST(UsageText, EveryOptionItListsIsReadAndEveryOwnOptionIsListed) {
     const QString text = UsageText();
-    const QRegularExpression listed(uR"(^  -(\w), --([\w-]+)  )"_s,
-                                    QRegularExpression::MultilineOption);
+    // The option lines: "  -f, --full-screen  全画面で開きます".
     QStringList names;
-    for (const QRegularExpressionMatch& match : listed.globalMatch(text)) {
-        for (const QString& name : {u"-"_s + match.captured(1), u"--"_s + match.captured(2)}) {
+    for (const QString& line : text.split(u'\n')) {
+        if (!line.startsWith("  -"_L1))
+            continue;
+        const QStringList listed = line.trimmed().section("  "_L1, 0, 0).split(", "_L1);
+        for (const QString& name : listed) {
             SCOPED_TRACE(name.toStdString());
             EXPECT_NE(ParseCommandLine({u"nupura"_s, name}).action, Action::UsageError);
             names.append(name);

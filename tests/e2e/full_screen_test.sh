@@ -138,7 +138,12 @@ echo "after Esc: $state, $geometry"
 xdotool key F11
 wait_for full "1280 × 1024 at 0, 0"
 shoot "$dir/f11.png"
-differing=$(compare -metric AE "$dir/opened.png" "$dir/f11.png" "$dir/difference.png" 2>&1 || true)
+# Text1, 73 × 65 pixels at 16, 80 at the window's own size, has the focus and its text cursor
+# blinks: it is left out, with a pixel around it.
+for shot in opened f11; do
+    convert "$dir/$shot.png" -fill black -draw "rectangle 58,204 251,377" "$dir/$shot-masked.png"
+done
+differing=$(compare -metric AE "$dir/opened-masked.png" "$dir/f11-masked.png" null: 2>&1 || true)
 [ "$differing" = 0 ] ||
     fail "full screen after F11 differs from full screen at the start in $differing pixels"
 echo "after F11: $state, $geometry, the same pixels as at the start"
