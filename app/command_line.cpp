@@ -36,13 +36,29 @@ struct QtOption {
     bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"qmljsdebugger"_L1, true}, {"platform"_L1, true},     {"platformpluginpath"_L1, true},
-    {"platformtheme"_L1, true}, {"plugin"_L1, true},       {"qwindowgeometry"_L1, true},
-    {"qwindowicon"_L1, true},   {"qwindowtitle"_L1, true}, {"reverse"_L1, false},
-    {"session"_L1, true},       {"style"_L1, true},        {"testability"_L1, false},
-    {"stylesheet"_L1, true},    {"widgetcount"_L1, false}, {"display"_L1, true},
-    {"geometry"_L1, true},      {"icon"_L1, true},         {"title"_L1, true},
-    {"name"_L1, true},          {"visual"_L1, true},       {"nograb"_L1, false},
+    {"qmljsdebugger"_L1, true},  // QCoreApplication
+    {"platform"_L1, true},       // QGuiApplication
+    {"platformpluginpath"_L1, true},
+    {"platformtheme"_L1, true},
+    {"plugin"_L1, true},
+    {"qwindowgeometry"_L1, true},
+    {"qwindowicon"_L1, true},
+    {"qwindowtitle"_L1, true},
+    {"reverse"_L1, false},
+    {"session"_L1, true},
+    {"style"_L1, true},
+    {"testability"_L1, false},
+    {"stylesheet"_L1, true},  // QApplication
+    {"widgetcount"_L1, false},
+    {"qdevel"_L1, false},  // taken and ignored
+    {"qdebug"_L1, false},
+    {"display"_L1, true},  // X11
+    {"geometry"_L1, true},
+    {"icon"_L1, true},
+    {"title"_L1, true},
+    {"name"_L1, true},
+    {"visual"_L1, true},
+    {"nograb"_L1, false},
     {"dograb"_L1, false},
 };
 

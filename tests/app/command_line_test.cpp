@@ -117,7 +117,7 @@ const Case kCases[] = {
       "-qwindowgeometry", "640x480+0+0", "-qwindowicon", "i", "-session", "s", "-testability"},
      Action::OpenWindow},
     {{"-geometry", "640x480", "-title", "t", "-icon", "i", "-name", "n", "-visual", "33", "-nograb",
-      "-dograb", "-qmljsdebugger=port:1234"},
+      "-dograb", "-qmljsdebugger=port:1234", "-qdevel", "-qdebug"},
      Action::OpenWindow},
 };
 
