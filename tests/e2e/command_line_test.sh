@@ -41,9 +41,12 @@ fail() {
     failures=$((failures + 1))
 }
 
-# A display number with no X server: the next free one after this test's own.
+# A display number with no X server: the next one after this test's own with neither a socket
+# file nor a socket in the abstract namespace, where X servers on Linux listen too.
 dead=$((${DISPLAY#:} + 1))
-while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
+while [ -e "/tmp/.X11-unix/X$dead" ] || grep -q "@/tmp/.X11-unix/X$dead\$" /proc/net/unix; do
+    dead=$((dead + 1))
+done
 
 # Every window created or mapped on the server, with a mark set on the root window before and
 # after each row, so that each row's events can be told apart.
