@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -21,8 +23,9 @@ namespace {
 constexpr const char* kNothing =
     "nupura: no window system can be reached: DISPLAY is not set, WAYLAND_DISPLAY is not set";
 
-// A Unix socket bound at `path` (abstract when `abstract`), listening or, when not, closed again
-// as a compositor that died leaves its socket file behind.
+// A Unix socket bound at `path` (abstract when `abstract`) for as long as it lives, listening
+// or not: one that does not listen is a compositor's socket left behind, and holds the name, so
+// that nobody else can answer there.
 class Socket {
   public:
     Socket(const std::string& path, bool abstract, bool listening) {
@@ -35,20 +38,16 @@ class Socket {
                                                    path.size() + (abstract ? 0 : 1));
         bound_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
                  (!listening || ::listen(fd_, 4) == 0);
-        if (!listening)
-            Close();
     }
-    ~Socket() { Close(); }
+    ~Socket() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
     Socket(const Socket&) = delete;
     Socket& operator=(const Socket&) = delete;
     bool bound() const { return bound_; }
 
   private:
-    void Close() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
     int fd_ = -1;
     bool bound_ = false;
 };
@@ -59,25 +58,24 @@ class WindowSystemTest : public ::testing::Test {
         std::string pattern = (std::filesystem::temp_directory_path() / "nupura-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         runtime_ = pattern;
-        // Two display numbers that no X server here has: one that this test answers, in the
-        // abstract namespace, where X servers on Linux listen, and one that nobody answers.
-        for (int number = 4000; freeDisplays_.size() < 2 && number < 5000; ++number) {
+        // Two display numbers that no X server here has, held in the abstract namespace, where
+        // X servers on Linux listen: one that this test answers, and one that nobody answers.
+        for (int number = 4000; displays_.size() < 2 && number < 5000; ++number) {
             const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-            if (!std::filesystem::exists(path) && Socket(path, true, false).bound())
-                freeDisplays_.push_back(":" + std::to_string(number));
+            if (std::filesystem::exists(path))
+                continue;
+            auto held = std::make_unique<Socket>(path, true, displays_.empty());
+            if (held->bound())
+                displays_.emplace_back(":" + std::to_string(number), std::move(held));
         }
-        ASSERT_EQ(freeDisplays_.size(), 2U);
-        xServer_ =
-            std::make_unique<Socket>("/tmp/.X11-unix/X" + freeDisplays_[0].substr(1), true, true);
-        ASSERT_TRUE(xServer_->bound());
+        ASSERT_EQ(displays_.size(), 2U);
     }
     void TearDown() override { std::filesystem::remove_all(runtime_); }
 
     std::string InRuntime(const std::string& name) const { return runtime_ + "/" + name; }
 
     std::string runtime_;
-    std::vector<std::string> freeDisplays_;  // answered, silent
-    std::unique_ptr<Socket> xServer_;
+    std::vector<std::pair<std::string, std::unique_ptr<Socket>>> displays_;  // answered, silent
 };
 
 struct Case {
@@ -87,8 +85,8 @@ struct Case {
 };
 
 TEST_F(WindowSystemTest, NamesWhatItTriedWhenNothingAnswers) {
-    const std::string answered = freeDisplays_[0];
-    const std::string silent = freeDisplays_[1];
+    const std::string answered = displays_[0].first;
+    const std::string silent = displays_[1].first;
     const Socket compositor(InRuntime("wayland-7"), false, true);
     const Socket dead(InRuntime("wayland-8"), false, false);
     ASSERT_TRUE(compositor.bound());

@@ -41,9 +41,10 @@ fail() {
     failures=$((failures + 1))
 }
 
-# A display number with no X server: the next one after this test's own with neither a socket
-# file nor a socket in the abstract namespace, where X servers on Linux listen too.
-dead=$((${DISPLAY#:} + 1))
+# A display number with no X server: far above those that X servers take, the lowest free
+# ones, so that none started meanwhile by a test beside this one takes it; and with neither a
+# socket file nor a socket in the abstract namespace, where X servers on Linux listen too.
+dead=$((30000 + $$ % 20000))
 while [ -e "/tmp/.X11-unix/X$dead" ] || grep -q "@/tmp/.X11-unix/X$dead\$" /proc/net/unix; do
     dead=$((dead + 1))
 done
