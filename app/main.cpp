@@ -2,15 +2,43 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// ぬぷら練習: creates the one window and runs its event loop until the window is closed.
+// ぬぷら練習: reads the command line, creates the one window and runs its event loop until the
+// window is closed. Exits 0 then, and after --help or --version; 1 when no window system can be
+// reached; 2 on a usage error. The last three open no window and need no window system.
 
 #include <QApplication>
+#include <cstdio>
 
+#include "app/command_line.h"
+#include "app/window_system.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const app::CommandLine line = app::ParseCommandLine(app::ArgumentsOf(argc, argv));
+    switch (line.action) {
+        case app::CommandLine::Action::ShowHelp:
+            std::fputs(app::UsageText().toUtf8().constData(), stdout);
+            return 0;
+        case app::CommandLine::Action::ShowVersion:
+            std::fputs(app::VersionText().toUtf8().constData(), stdout);
+            return 0;
+        case app::CommandLine::Action::UsageError:
+            std::fprintf(stderr, "%s\n", line.error.toUtf8().constData());
+            return 2;
+        case app::CommandLine::Action::OpenWindow:
+            break;
+    }
+    if (const auto unreachable = app::UnreachableWindowSystem(app::PlacesFor(line))) {
+        std::fprintf(stderr, "%s\n", unreachable->c_str());
+        return 1;
+    }
+
+    // QApplication takes Qt's own options out of argv.
+    QApplication application(argc, argv);
     ui::Form1 form;
-    form.show();
+    if (line.fullScreen)
+        form.showFullScreen();
+    else
+        form.show();
     return QApplication::exec();
 }

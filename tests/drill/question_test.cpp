@@ -300,8 +300,11 @@ TEST_F(DrillTest, ShowAnswerBeforeAnyQuestion) {
 
 TEST_F(DrillTest, ShowAnswerAfterModeSwitchUsesTheNewSecondAddend) {
     Select(ModeButton::Option2);
-    while (state.a != 7)
+    // A first addend of 7 comes within a few questions; a fault that never draws it fails here.
+    int asked = 0;
+    for (; state.a != 7 && asked < 1000; ++asked)
         Ask();
+    ASSERT_EQ(state.a, 7) << "no first addend of 7 in " << asked << " questions";
     ASSERT_EQ(Question(), "7+2");
     Select(ModeButton::Option5);
     Answer();

@@ -54,9 +54,15 @@ desktop=$(cd "$top/share/applications" && ls ./*.desktop)
 desktop=${desktop#./}
 icon=$(sed -n 's/^Icon=//p' "$top/share/applications/$desktop")
 ls "$top"/share/icons/hicolor/*/apps/"$icon".* >/dev/null 2>&1 || fail "no installed icon named $icon"
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$top/share/applications/$desktop")
+# The entry's own Exec and each of its actions' name the installed program, with options it
+# reads: with --help added it answers them, needing no display, instead of a usage error.
 if printf '%s\n' "$@" | grep -q '^bin/'; then
-    [ -x "$top/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+    while read -r exec_name exec_options; do
+        [ -x "$top/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+        # shellcheck disable=SC2086 # the options as the desktop splits them
+        env -u DISPLAY -u WAYLAND_DISPLAY "$top/bin/$exec_name" $exec_options --help >/dev/null ||
+            fail "Exec=$exec_name $exec_options: the program does not read those options"
+    done < <(sed -n 's/^Exec=//p' "$top/share/applications/$desktop")
 fi
 grep -qF "<launchable type=\"desktop-id\">$desktop</launchable>" "$top"/share/metainfo/*.xml ||
     fail "the metainfo does not launch $desktop"

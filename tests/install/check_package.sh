@@ -8,7 +8,7 @@
 # and the Japanese font among its dependencies), lintian with no error or warning to report,
 # exactly the installed files under /usr, a changelog whose newest entry is the package's
 # version, and a program that, unpacked into a scratch root, starts and keeps running on the
-# offscreen platform.
+# offscreen platform and whose --version names the package's version.
 #   check_package.sh CPACK BUILD_DIR FILE...      FILE: relative to the prefix
 set -euo pipefail
 cpack=$1
@@ -80,3 +80,10 @@ if [ "$status" != 124 ]; then
     fail "the unpacked nupura ended with status $status instead of running"
 fi
 echo "the unpacked nupura ran until stopped"
+
+# The installed program names the package's version, with no display.
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$scratch/root/usr/bin/nupura" --version 2>&1) ||
+    fail "the unpacked nupura --version failed: $answer"
+[ "$answer" = "nupura $(field Version)" ] ||
+    fail "the unpacked nupura --version says '$answer', the package is $(field Version)"
+echo "the unpacked nupura --version: $answer"

@@ -213,6 +213,8 @@ class TestForm1Scaling : public QObject {
     void painted();
     void headersFit_data();
     void headersFit();
+    void modeButtonMarks_data();
+    void modeButtonMarks();
     void modeButtons_data();
     void modeButtons();
     void resizingKeepsEverything_data();
@@ -386,6 +388,46 @@ void TestForm1Scaling::headersFit() {
     }
 }
 
+void TestForm1Scaling::modeButtonMarks_data() {
+    QTest::addColumn<QSize>("size");
+    // 2 ×, and scales at which a button's width is a rounded fraction of a pixel: a mark's side
+    // truncated there is a pixel short.
+    for (const QSize size : {QSize(960, 792), QSize(885, 792), QSize(603, 792), QSize(1440, 1188)})
+        QTest::addRow("%d × %d", size.width(), size.height()) << size;
+}
+
+// At a larger size every mode button's round mark fills its width, as at 1 ×.
+void TestForm1Scaling::modeButtonMarks() {
+    QFETCH(QSize, size);
+    ui::Form1 form;
+    QVERIFY(ShowAtSizes(form, {size}));
+    const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const drill::ModeButton button : drill::kModeButtons) {
+        const QString name = ui::testing::ControlName(button);
+        auto* radio = qobject_cast<ui::ModeButtonWidget*>(ControlNamed(form, name));
+        QVERIFY(radio);
+        const QRect area = radio->geometry();
+        const QRect mark = radio->markRect();
+        const QString where = u"%1, %2 × %3 with a mark of %4 × %5 at %6, %7: "_s.arg(name)
+                                  .arg(area.width())
+                                  .arg(area.height())
+                                  .arg(mark.width())
+                                  .arg(mark.height())
+                                  .arg(mark.left())
+                                  .arg(mark.top());
+        QVERIFY2(mark.size() == QSize(area.width(), area.width()) && mark.left() == 0,
+                 qPrintable(where + u"not as wide as the button"_s));
+        QVERIFY2(std::abs(mark.top() - (area.height() - mark.bottom() - 1)) <= 1,
+                 qPrintable(where + u"not centred"_s));
+
+        // The mark's face, in the style's Base white, spans nearly all of it.
+        const QRect face = PixelsOf(image, area, 0xFFFFFFFF);
+        QVERIFY2(face.width() >= mark.width() - 6 && face.height() >= mark.height() - 6 &&
+                     mark.translated(area.topLeft()).contains(face),
+                 qPrintable(where + u"a face of %1 × %2"_s.arg(face.width()).arg(face.height())));
+    }
+}
+
 void TestForm1Scaling::modeButtons_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("other");  // a button to turn on before each click
@@ -396,8 +438,8 @@ void TestForm1Scaling::modeButtons_data() {
     }
 }
 
-// At 2 × a mode button's round mark fills its width as at 1 ×, and a click on any pixel of its
-// edges, corners and middle turns it on and selects its mode.
+// At 2 × a click on any pixel of a mode button's edges, corners and middle turns it on and
+// selects its mode.
 void TestForm1Scaling::modeButtons() {
     QFETCH(QString, button);
     QFETCH(QString, other);
@@ -406,17 +448,6 @@ void TestForm1Scaling::modeButtons() {
     auto* radio = qobject_cast<ui::ModeButtonWidget*>(ControlNamed(form, button));
     QVERIFY(radio);
     const QRect area = radio->geometry();
-    const QRect mark = radio->markRect();
-    QCOMPARE(mark.size(), QSize(area.width(), area.width()));
-    QCOMPARE(mark.left(), 0);
-    QVERIFY(std::abs(mark.top() - (area.height() - mark.bottom() - 1)) <= 1);
-
-    // The mark's face, in the style's Base white, spans nearly all of it.
-    const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect face = PixelsOf(image, area, 0xFFFFFFFF);
-    QVERIFY2(face.width() >= mark.width() - 6 && face.height() >= mark.height() - 6,
-             qPrintable(u"%1×%2"_s.arg(face.width()).arg(face.height())));
-    QVERIFY(mark.translated(area.topLeft()).contains(face));
 
     QList<QPoint> points{area.center()};
     for (int x = area.left(); x <= area.right(); ++x)

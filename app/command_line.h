@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The program's command line: its own options, read with QCommandLineParser before any window
+// system is needed, so that --help, --version and a mistyped option are answered without one.
+//
+//   -f, --full-screen   open the window full screen
+//   -h, --help          print the usage text and exit 0
+//   -v, --version       print "nupura VERSION" and exit 0
+//
+// Qt's standard options (-platform NAME, -style NAME, -display NAME, -reverse …) are accepted
+// and left where they are, in argv, for QApplication to take. Options are read as words with one
+// dash or two (-platform, --platform, -help), as Qt reads its own. Anything else, an unknown
+// option or an argument that is not an option, is a usage error.
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+struct CommandLine {
+    enum class Action { OpenWindow, ShowHelp, ShowVersion, UsageError };
+
+    Action action = Action::OpenWindow;
+    bool fullScreen = false;
+    QString platform;  // the last -platform given, empty when none
+    QString display;   // the last -display given, empty when none
+    QString error;     // for a usage error: one line naming the argument, no newline
+};
+
+// The arguments as QCommandLineParser takes them, the program's name first.
+QStringList ArgumentsOf(int argc, const char* const* argv);
+
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The usage text, in Japanese and English, and the version line; each ends with a newline.
+QString UsageText();
+QString VersionText();
+
+}  // namespace app

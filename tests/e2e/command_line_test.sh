@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The real program's command line, from a table: for each row, the exit status, what it writes on
+# stdout and stderr, and whether it maps a window in the X server. --help and --version answer,
+# also with no display; a usage error exits 2 with one line; with no window system it exits 1
+# with one line, and neither aborts nor leaves a core dump; Qt's own options keep working.
+#
+#   tests/e2e/command_line_test.sh path/to/nupura VERSION
+#
+# Starts an Xvfb server of its own (scripts/with-xvfb) and watches, with xev, every window
+# created and mapped on it. Exits 77, which ctest counts as skipped, only where no X server can
+# be started.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${NUPURA_XVFB:-}" ]; then
+    exec "$here/../../scripts/with-xvfb" "$0" "$@"
+fi
+
+nupura=$(realpath "$1")
+version=$2
+dir=$(mktemp -d)
+mkdir -m 700 "$dir/runtime" "$dir/cores"
+pid=
+xev_pid=
+cleanup() {
+    for p in $pid $xev_pid; do
+        kill "$p" 2>/dev/null || true
+        wait "$p" 2>/dev/null || true
+    done
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+failures=0
+fail() {
+    echo "FAIL: $row: $*" >&2
+    failures=$((failures + 1))
+}
+
+# A display number with no X server: far above those that X servers take, the lowest free
+# ones, so that none started meanwhile by a test beside this one takes it; and with neither a
+# socket file nor a socket in the abstract namespace, where X servers on Linux listen too.
+dead=$((30000 + $$ % 20000))
+while [ -e "/tmp/.X11-unix/X$dead" ] || grep -q "@/tmp/.X11-unix/X$dead\$" /proc/net/unix; do
+    dead=$((dead + 1))
+done
+
+# Every window created or mapped on the server, with a mark set on the root window before and
+# after each row, so that each row's events can be told apart.
+xev -root -event substructure -event property >"$dir/xev.log" 2>&1 &
+xev_pid=$!
+mark() {
+    for _ in $(seq 100); do
+        xprop -root -f "_NUPURA_$1" 8s -set "_NUPURA_$1" x
+        grep -q "(_NUPURA_$1)" "$dir/xev.log" && return 0
+        sleep 0.05
+    done
+    echo "FAIL: xev saw no mark $1" >&2
+    exit 1
+}
+mark READY
+# CreateNotify and MapNotify events between the marks BEGIN_$1 and END_$1.
+events_of_row() {
+    sed -n "/(_NUPURA_BEGIN_$1)/,/(_NUPURA_END_$1)/p" "$dir/xev.log" |
+        grep -cE '^(CreateNotify|MapNotify) event' || true
+}
+maps_of_row() {
+    sed -n "/(_NUPURA_BEGIN_$1)/,/(_NUPURA_END_$1)/p" "$dir/xev.log" |
+        grep -c '^MapNotify event' || true
+}
+
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer that ends after its n bytes
+# without a NUL, which strndup allows but strict_string_checks reports as an overflow.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
+# A core limit that shows a core dump where the kernel writes one into the working folder.
+ulimit -c unlimited 2>/dev/null || ulimit -c "$(ulimit -H -c)"
+core_pattern=$(cat /proc/sys/kernel/core_pattern 2>/dev/null || echo "?")
+
+nothing="nupura: no window system can be reached: DISPLAY is not set, WAYLAND_DISPLAY is not set"
+# One row a line: name | environment | arguments | status | stdout | stderr | mapped.
+# The environment is "x" (this test's X server) or "none" (no DISPLAY), or VARIABLE=value. The
+# status "runs" is a program still running once its window is mapped (or, unmapped, after 3 s).
+# Stdout "HELP" is the usage text, the same for every row; texts are whole lines, "" none.
+rows=$(
+    cat <<EOF
+help           | x            | --help              | 0    | HELP                  | ""
+short help     | x            | -h                  | 0    | HELP                  | ""
+version        | x            | --version           | 0    | nupura $version       | ""
+short version  | x            | -v                  | 0    | nupura $version       | ""
+unknown option | x            | --bogus             | 2    | ""                    | nupura: unknown option '--bogus'; see 'nupura --help'
+stray argument | x            | drill               | 2    | ""                    | nupura: unexpected argument 'drill'; see 'nupura --help'
+no option      | x            |                     | runs | ""                    | "" | yes
+full screen    | x            | --full-screen       | runs | ""                    | "" | yes
+short full     | x            | -f                  | runs | ""                    | "" | yes
+Qt's options   | x            | -platform xcb -style=fusion -reverse -f | runs | "" | "" | yes
+help, no X     | none         | --help              | 0    | HELP                  | ""
+version, no X  | none         | --version           | 0    | nupura $version       | ""
+unknown, no X  | none         | --bogus             | 2    | ""                    | nupura: unknown option '--bogus'; see 'nupura --help'
+no display     | none         |                     | 1    | ""                    | $nothing
+full, no X     | none         | -f                  | 1    | ""                    | $nothing
+xcb, no X      | none         | -platform xcb       | 1    | ""                    | nupura: no window system can be reached: DISPLAY is not set
+dead display   | DISPLAY=:$dead |                   | 1    | ""                    | nupura: no window system can be reached: no X server answers at DISPLAY=:$dead, WAYLAND_DISPLAY is not set
+-display       | none         | -display $DISPLAY   | runs | ""                    | "" | yes
+offscreen      | none         | -platform offscreen | runs | ""                    | ""
+EOF
+)
+
+trim() { sed 's/^ *//; s/ *$//; s/^""$//' <<<"$1"; }
+help_text=
+n=0
+while IFS='|' read -r name environment arguments want_status want_stdout want_stderr want_mapped; do
+    n=$((n + 1))
+    row=$(trim "$name")
+    environment=$(trim "$environment")
+    read -ra args <<<"$(trim "$arguments")"
+    want_status=$(trim "$want_status")
+    want_stdout=$(trim "$want_stdout")
+    want_stderr=$(trim "$want_stderr")
+    want_mapped=$(trim "${want_mapped:-no}")
+    run=(env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM)
+    case $environment in
+        x) ;;
+        none) run+=(-u DISPLAY) ;;
+        *) run+=("$environment") ;;
+    esac
+    run+=(XDG_RUNTIME_DIR="$dir/runtime")
+    rm -f "$dir/cores"/* "$dir/out" "$dir/err"
+
+    mark "BEGIN_$n"
+    status=0
+    if [ "$want_status" = runs ]; then
+        (cd "$dir/cores" && exec "${run[@]}" "$nupura" "${args[@]}" >"$dir/out" 2>"$dir/err") &
+        pid=$!
+        if [ "$want_mapped" = yes ]; then
+            timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null ||
+                fail "no window titled Form1 was mapped"
+        else
+            sleep 3
+        fi
+        if kill -0 "$pid" 2>/dev/null; then
+            status=runs
+        else
+            wait "$pid" || status=$?
+        fi
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        pid=
+    else
+        (cd "$dir/cores" && exec timeout 20 "${run[@]}" "$nupura" "${args[@]}" >"$dir/out" \
+            2>"$dir/err") || status=$?
+    fi
+    sleep 0.2  # for the server's last events of this row to reach xev
+    mark "END_$n"
+
+    [ "$status" = "$want_status" ] || fail "exit status $status, not $want_status"
+    stdout=$(cat "$dir/out")
+    stderr=$(cat "$dir/err")
+    if [ "$want_stdout" = HELP ]; then
+        [ -z "$help_text" ] && help_text=$stdout
+        [ "$stdout" = "$help_text" ] || fail "the usage text differs from the first one"
+        for line in "使い方: nupura [オプション]" "Usage:  nupura [options]"; do
+            grep -qxF "$line" <<<"$stdout" || fail "no line '$line' in the usage text"
+        done
+        for option in "-f, --full-screen" "-h, --help" "-v, --version"; do
+            grep -qF "  $option  " <<<"$stdout" || fail "the usage text lists no '$option'"
+        done
+    elif [ "$stdout" != "$want_stdout" ]; then
+        fail "stdout is '$stdout', not '$want_stdout'"
+    fi
+    [ "$stderr" = "$want_stderr" ] || fail "stderr is '$stderr', not '$want_stderr'"
+    if [ "$want_mapped" = yes ]; then
+        [ "$(maps_of_row "$n")" -gt 0 ] || fail "xev saw no window mapped"
+    else
+        events=$(events_of_row "$n")
+        [ "$events" = 0 ] || fail "xev saw $events windows created or mapped"
+    fi
+    if [ -n "$(ls -A "$dir/cores")" ]; then
+        fail "left $(ls "$dir/cores" | tr '\n' ' ')in its working folder"
+    fi
+    echo "$row: nupura ${args[*]} -> status $status"
+done <<<"$rows"
+
+echo "core dumps: limit $(ulimit -c), kernel core_pattern '$core_pattern'"
+[ "$failures" = 0 ] || exit 1
+echo "PASS"
