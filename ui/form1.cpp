@@ -22,6 +22,8 @@
 #include "ui/desktop.h"
 #include "ui/drawn_controls.h"
 #include "ui/fonts.h"
+#include "ui/push_button.h"
+#include "ui/spoken.h"
 
 namespace ui {
 
@@ -79,6 +81,7 @@ QPalette WindowPalette(const QStyle& style) {
 Form1::Form1() {
     JoinDesktop();
     setWindowTitle(ToQString(kForm1Layout.title));
+    setAccessibleName(ToQString(kForm1Layout.accessibleName));
     const TwipRect& client = kForm1Layout.clientArea;
     const QRect area(TwipsToPixels(client.left), TwipsToPixels(client.top),
                      TwipsToPixels(client.width), TwipsToPixels(client.height));
@@ -142,7 +145,7 @@ QWidget* Form1::CreateControl(const Control& control) {
             break;
         }
         case ControlKind::PushButton:
-            widget = new QPushButton(caption, this);
+            widget = new PushButtonWidget(caption, this);
             break;
         case ControlKind::ModeButton: {
             auto* radio = new ModeButtonWidget(caption, this);
@@ -249,10 +252,19 @@ void Form1::ConnectModeButton(QRadioButton* widget, drill::ModeButton button) {
 
 void Form1::OnQuestionClicked() {
     drill::NewQuestion(state_, *this, random_);
+    // The practice row shows the sum with the question.
+    const bool sumShown = box(drill::Box::Text3)->isVisibleTo(this);
+    AnnounceSum(sumShown ? drill::CheckedAdd(state_.a, state_.b) : std::nullopt);
 }
 
 void Form1::OnAnswerClicked() {
     drill::ShowAnswer(state_, *this);
+    AnnounceSum(state_.c);
+}
+
+void Form1::AnnounceSum(std::optional<std::int16_t> sum) {
+    if (Announcer::Listening())
+        announcer_.Announce(QString::fromStdString(SpokenSum(state_.a, state_.b, sum)));
 }
 
 void Form1::OnModeButtonClicked(drill::ModeButton button) {
