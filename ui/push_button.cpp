@@ -4,17 +4,21 @@
 
 #include "ui/push_button.h"
 
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QKeyEvent>
 
 namespace ui {
 
 PushButtonWidget::PushButtonWidget(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {
-    // pressed() comes before clicked() on every way of pressing; a screen reader's Press clicks
-    // a moment after it, time enough for an input method's own late commit to arrive first.
-    connect(this, &QPushButton::pressed, this, [] { QGuiApplication::inputMethod()->commit(); });
+    // pressed() comes before clicked() on every way of pressing. A click or a key has given the
+    // button the focus already; a screen reader's Press gives it here, as a click does. Taking
+    // the focus commits what the box that had it is composing, before the drill reads the box,
+    // and whatever the input method still sends afterwards goes to the button, which takes no
+    // text, not into the box behind what the drill wrote.
+    connect(this, &QPushButton::pressed, this, [this] {
+        if (!hasFocus() && (focusPolicy() & Qt::ClickFocus))
+            setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void PushButtonWidget::keyPressEvent(QKeyEvent* event) {

@@ -8,10 +8,10 @@
 //
 // Return and Enter press the focused button as Space does, on every desktop (Qt's own buttons
 // take them only in dialogs); the button is still no default button, so Return in a box presses
-// nothing. However the button is pressed (a click, a key, a screen reader's Press), whatever an
-// input method is still composing in a box is settled first, as the focus that a click moves
-// settles it, so that the drill reads and writes the box's own text and no late commit lands
-// behind what the drill wrote.
+// nothing. However the button is pressed (a click, a key, a screen reader's Press), it has the
+// focus before it clicks, as a click gives it: what an input method is still composing in a box
+// is committed into the box before the drill reads it, and no late commit of the input method
+// lands in the box behind what the drill wrote.
 
 #include <QPushButton>
 
