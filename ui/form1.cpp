@@ -139,6 +139,11 @@ QWidget* Form1::CreateControl(const Control& control) {
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(this);
             edit->setAlignment(AlignmentOf(control.layout));
+            // A new box tells assistive technology that its caret moved the first time it places
+            // it, which is on taking the focus if nothing has written to it before; a screen
+            // reader then takes the box for focused without saying it. Setting the empty text
+            // places the caret now, before anyone listens, as start-up does for Text1 to Text3.
+            edit->setText(QString());
             boxes_[static_cast<std::size_t>(*BoxNamed(ToQString(control.name).toStdString()))] =
                 edit;
             widget = edit;

@@ -9,6 +9,7 @@
 // that nothing of this runs while no one listens.
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "tests/ui/form1_harness.h"
@@ -23,7 +24,17 @@ namespace {
 // What the window announced, in order: the toolkit's polite announcements or, before Qt 6.8, the
 // texts its notification object showed.
 QStringList announced;
+// Every event's kind, with its control's name: "Focus Text4".
+QStringList events;
 void RecordAnnouncement(QAccessibleEvent* event) {
+    if (const QObject* source = event->object()) {
+        const auto kind = event->type() == QAccessible::Focus            ? "Focus"
+                          : event->type() == QAccessible::TextCaretMoved ? "TextCaretMoved"
+                          : event->type() == QAccessible::TextSelectionChanged
+                              ? "TextSelectionChanged"
+                              : "other";
+        events << QString::fromLatin1(kind) + u' ' + source->objectName();
+    }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement) {
         const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
@@ -50,6 +61,8 @@ class TestForm1Announcements : public QObject {
     void cleanupTestCase();
     void announcements_data();
     void announcements();
+    void firstFocusOnEmptyBox_data();
+    void firstFocusOnEmptyBox();
 };
 
 void TestForm1Announcements::initTestCase() {
@@ -99,6 +112,32 @@ void TestForm1Announcements::announcements() {
         QVERIFY2(announced == expected, qPrintable(clicks[n] + u": "_s + announced.join(u" / "_s) +
                                                    u" after "_s + Shown(form)));
     }
+}
+
+void TestForm1Announcements::firstFocusOnEmptyBox_data() {
+    QTest::addColumn<int>("tabs");  // from Text1
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Text2") << 1 << u"Text2"_s;
+    QTest::newRow("Text4, which the drill never writes") << 5 << u"Text4"_s;
+}
+
+// The first Tab onto a box that is still empty tells a screen reader only that the box took the
+// focus: a caret moved in a focused box before its focus event makes Orca take the box for the
+// focus already, and say nothing.
+void TestForm1Announcements::firstFocusOnEmptyBox() {
+    QFETCH(int, tabs);
+    QFETCH(QString, box);
+    ui::Form1 form;
+    if (!ui::testing::ShowAndActivate(form))
+        QSKIP("the window cannot be activated here");
+    QCOMPARE(ui::testing::FocusName(), u"Text1"_s);
+    events.clear();
+    for (int n = 0; n < tabs; ++n)
+        ui::testing::PressKey(form, Qt::Key_Tab);
+    QCOMPARE(ui::testing::FocusName(), box);
+    const QStringList ofBox = events.filter(QRegularExpression(u" "_s + box + u"$"_s));
+    QVERIFY2(!ofBox.contains(u"TextCaretMoved "_s + box), qPrintable(ofBox.join(u", "_s)));
+    QVERIFY2(ofBox.contains(u"Focus "_s + box), qPrintable(ofBox.join(u", "_s)));
 }
 
 QTEST_MAIN(TestForm1Announcements)
