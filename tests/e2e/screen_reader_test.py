@@ -19,7 +19,6 @@ import pty
 import re
 import subprocess
 import threading
-import time
 
 from atspi_client import Failure, Program, named, run, text_of, wait_for, xdotool
 
