@@ -21,8 +21,7 @@ using ui::testing::Shown;
 
 namespace {
 
-// What the window announced, in order: the toolkit's polite announcements or, before Qt 6.8, the
-// texts its notification object showed.
+// What the window announced, in order.
 QStringList announced;
 // Every event's kind, with its control's name: "Focus Text4".
 QStringList events;
@@ -35,20 +34,8 @@ void RecordAnnouncement(QAccessibleEvent* event) {
                               : "other";
         events << QString::fromLatin1(kind) + u' ' + source->objectName();
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement) {
-        const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
-        const bool polite =
-            announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite;
-        announced << (polite ? QString() : u"(not polite) "_s) + announcement->message();
-    }
-#else
-    if (event->type() == QAccessible::ObjectShow) {
-        QAccessibleInterface* source = event->accessibleInterface();
-        if (source && source->role() == QAccessible::Notification)
-            announced << source->text(QAccessible::Name);
-    }
-#endif
+    if (const QString said = ui::testing::AnnouncementIn(event); !said.isNull())
+        announced << said;
 }
 
 }  // namespace

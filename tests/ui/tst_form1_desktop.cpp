@@ -276,25 +276,28 @@ void TestForm1Desktop::accessibleActions() {
 }
 
 // While no assistive technology listens (as here, on the offscreen platform), questions and
-// answers send no accessibility event at all, and the window holds its controls and nothing more.
-// tst_form1_announcements listens.
-QList<QAccessible::Event> events;
-void RecordEvent(QAccessibleEvent* event) {
-    events << event->type();
+// answers announce nothing, and the window holds its controls and nothing more.
+// tst_form1_announcements listens. (Qt 6.8 hands its update handler every event, listened to or
+// not; Qt 6.4 only those that someone listens to.)
+QStringList announced;
+void RecordAnnouncement(QAccessibleEvent* event) {
+    if (const QString said = ui::testing::AnnouncementIn(event); !said.isNull())
+        announced << said;
 }
 
 void TestForm1Desktop::silentWithoutListener() {
     ui::Form1 form;
     QVERIFY(ui::testing::ShowAndWait(form));
     const QObjectList children = form.children();
-    events.clear();
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordEvent);
+    announced.clear();
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler(RecordAnnouncement);
     QVERIFY(!QAccessible::isActive());
     for (const QString& click : {u"Command1"_s, u"Command3"_s, u"Option17"_s, u"Command1"_s})
         ClickOn(form, click);
     QAccessible::installUpdateHandler(previous);
     QCOMPARE(Shown(form), u"Text1=1 Text2=3 Text3=4 Text4=2 on=Option17"_s);
-    QCOMPARE(events, QList<QAccessible::Event>());
+    QCOMPARE(announced, QStringList());
     QCOMPARE(form.children(), children);
 }
 
