@@ -79,16 +79,31 @@ def spoken_after(orca, keys, wanted, what):
 
 
 def sum_spoken(window, expected_count, with_sum):
-    """Waits for the question count, then returns a test of Orca's words for the sum that the
-    window shows now: the addends, and the sum where it shows it, in order."""
+    """Waits for the question count (and the sum), then returns a test of Orca's words for the
+    sum that the window shows now: the addends, and the sum where it shows it, in order."""
     wait_for(lambda: text_of(named(window, "問題の数")) == str(expected_count),
              "問題の数 to read %d" % expected_count)
-    first, second = text_of(named(window, "たされる数")), text_of(named(window, "たす数"))
-    parts = [first, "たす", second, "は"]
+    parts = [text_of(named(window, "たされる数")), "たす", text_of(named(window, "たす数")), "は"]
     if with_sum:
-        parts.append(text_of(named(window, "たし算の答え")))
+        parts.append(wait_for(lambda: text_of(named(window, "たし算の答え")), "the sum shown"))
     pattern = re.compile(r"\b" + r"\s+".join(map(re.escape, parts)) + r"\.?$")
     return lambda said: bool(pattern.search(said))
+
+
+def sum_after(orca, window, key, count, with_sum, what):
+    """Presses the key, and waits until Orca has said the sum that the window then shows."""
+    mark = len(orca.said())
+    xdotool("key", key)
+    wanted = sum_spoken(window, count, with_sum)
+    wait_for(lambda: any(wanted(s) for s in orca.said(mark)),
+             "the sum after %s %s; Orca said %s" % (key, what, orca.said(mark)))
+    print("%s %s: Orca said %s" % (key, what, orca.said(mark)))
+
+
+def moves(orca, steps):
+    """Each (key, name): the key moves the focus, and Orca says the control's name."""
+    for key, name in steps:
+        spoken_after(orca, [key], lambda s, name=name: name in s, "%s after %s" % (name, key))
 
 
 def test(path):
@@ -102,42 +117,18 @@ def test(path):
                      and any("たされる数" in s for s in orca.said()),
                      "Orca to say the window by its name and the focused box; it said %s"
                      % orca.said())
-            count = 0
-            for name in ["たす数", "問題１", "答え", "本番 一の段", "問題の数"]:
-                spoken_after(orca, ["Tab"], lambda s, name=name: name in s, name + " after Tab")
-            for name in ["本番 一の段", "答え", "問題１"]:
-                spoken_after(orca, ["shift+Tab"], lambda s, name=name: name in s,
-                             name + " after Shift+Tab")
-            for key in ["space", "Return"]:
-                count += 1
-                mark = len(orca.said())
-                xdotool("key", key)
-                wanted = sum_spoken(window, count, with_sum=False)
-                wait_for(lambda: any(wanted(s) for s in orca.said(mark)),
-                         "the question after %s on 問題１; Orca said %s" % (key, orca.said(mark)))
-                print("%s on 問題１: Orca said %s" % (key, orca.said(mark)))
-            spoken_after(orca, ["Tab"], lambda s: "答え" in s, "答え after Tab")
-            mark = len(orca.said())
-            xdotool("key", "space")
-            wait_for(lambda: text_of(named(window, "たし算の答え")), "the sum in たし算の答え")
-            wanted = sum_spoken(window, count, with_sum=True)
-            wait_for(lambda: any(wanted(s) for s in orca.said(mark)),
-                     "the sum after space on 答え; Orca said %s" % orca.said(mark))
-            print("space on 答え: Orca said %s" % orca.said(mark))
-
+            moves(orca, [("Tab", name) for name in ["たす数", "問題１", "答え", "本番 一の段",
+                                                   "問題の数"]]
+                  + [("shift+Tab", name) for name in ["本番 一の段", "答え", "問題１"]])
+            sum_after(orca, window, "space", 1, False, "on 問題１")
+            sum_after(orca, window, "Return", 2, False, "on 問題１")
+            moves(orca, [("Tab", "答え")])
+            sum_after(orca, window, "space", 2, True, "on 答え")
             # Tab reaches the mode grid's button that is on, Down chooses the practice row.
-            spoken_after(orca, ["Tab"], lambda s: "本番 一の段" in s, "本番 一の段 after Tab")
-            spoken_after(orca, ["Down"], lambda s: "練習 一の段" in s, "練習 一の段 after Down")
-            spoken_after(orca, ["shift+Tab"], lambda s: "答え" in s, "答え after Shift+Tab")
-            spoken_after(orca, ["shift+Tab"], lambda s: "問題１" in s, "問題１ after Shift+Tab")
-            for key in ["Return", "space"]:
-                count += 1
-                mark = len(orca.said())
-                xdotool("key", key)
-                wanted = sum_spoken(window, count, with_sum=True)
-                wait_for(lambda: any(wanted(s) for s in orca.said(mark)),
-                         "the practice question after %s; Orca said %s" % (key, orca.said(mark)))
-                print("%s on 問題１ in 練習 一の段: Orca said %s" % (key, orca.said(mark)))
+            moves(orca, [("Tab", "本番 一の段"), ("Down", "練習 一の段"), ("shift+Tab", "答え"),
+                         ("shift+Tab", "問題１")])
+            sum_after(orca, window, "Return", 3, True, "on 問題１ in 練習 一の段")
+            sum_after(orca, window, "space", 4, True, "on 問題１ in 練習 一の段")
             if not program.running():
                 raise Failure("nupura ended by itself")
     finally:
