@@ -98,7 +98,7 @@ class Program:
                 self.process.wait()
         os.unlink(self.log.name)
 
-    def window(self):
+    def window(self, timeout=TIMEOUT):
         """The program's top-level Form1 in the AT-SPI tree, once it is there with its children.
         Assistive technology knows it by the program's name, ぬぷら練習; its title bar reads
         Form1."""
@@ -114,7 +114,7 @@ class Program:
                         return window
             return None
 
-        return wait_for(found, "the window ぬぷら練習 in the AT-SPI tree")
+        return wait_for(found, "the window ぬぷら練習 in the AT-SPI tree", timeout)
 
 
 def named(window, name):

@@ -112,7 +112,8 @@ def test(path):
         wait_for(lambda: orca.said(), "Orca to start speaking", timeout=60)
         # The program finds the screen reader by itself, as it would on a desktop.
         with Program(path, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": None}) as program:
-            window = program.window()
+            # On a busy machine the bridge takes its time to come on and join the tree.
+            window = program.window(timeout=60)
             wait_for(lambda: any("ぬぷら練習 フレーム" in s for s in orca.said())
                      and any("たされる数" in s for s in orca.said()),
                      "Orca to say the window by its name and the focused box; it said %s"
@@ -131,6 +132,9 @@ def test(path):
             sum_after(orca, window, "space", 4, True, "on 問題１ in 練習 一の段")
             if not program.running():
                 raise Failure("nupura ended by itself")
+    except Failure:
+        print("--- Orca's last 40 lines:\n" + "\n".join(orca.lines[-40:]))
+        raise
     finally:
         orca.stop()
 

@@ -27,9 +27,13 @@ pgrep -u "$(id -u)" -x orca >/dev/null && skip "another Orca of this user runs a
 
 if [ -z "${NUPURA_DBUS_SESSION:-}" ]; then
     dbus-run-session -- true 2>/dev/null || skip "no D-Bus session bus can be started here"
-    export NUPURA_DBUS_SESSION=1
+    # The AT-SPI bus's launcher, which the session bus starts, puts its socket in the runtime
+    # folder it inherits (or in ~/.cache): one of the test's own, which no other test shares.
+    runtime=$(mktemp -d)
+    export NUPURA_DBUS_SESSION=1 XDG_RUNTIME_DIR=$runtime
     status=0
     dbus-run-session -- "$0" "$@" || status=$?
+    rm -rf "$runtime"
     exit "$status"
 fi
 if [ -z "${NUPURA_XVFB:-}" ]; then
@@ -52,14 +56,13 @@ cleanup() {
 trap cleanup EXIT
 
 # The Japanese locale of the test, made from glibc's definitions without touching the system.
-mkdir -p "$scratch/locale" "$scratch/home" "$scratch/runtime"
-chmod 700 "$scratch/runtime"
+mkdir -p "$scratch/locale" "$scratch/home"
 localedef -i ja_JP -f UTF-8 "$scratch/locale/ja_JP.UTF-8" 2>"$scratch/localedef.log" ||
     skip "no Japanese locale can be made here (locales): $(cat "$scratch/localedef.log")"
 export LOCPATH=$scratch/locale
 { export LANG=ja_JP.UTF-8 LANGUAGE=ja LC_ALL=ja_JP.UTF-8; } 2>/dev/null  # bash itself knows no LOCPATH
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_DATA_HOME=$scratch/home/.local/share
-export XDG_CACHE_HOME=$scratch/home/.cache XDG_RUNTIME_DIR=$scratch/runtime GSETTINGS_BACKEND=memory
+export XDG_CACHE_HOME=$scratch/home/.cache GSETTINGS_BACKEND=memory
 
 openbox >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
