@@ -80,12 +80,14 @@ struct Control {
 // is drawn on the window itself, so it has no place here.
 struct WindowLayout {
     std::u16string_view title;
-    TwipRect clientArea;  // from the top left corner of the screen
+    std::u16string_view accessibleName;  // the program's name, which a screen reader says
+    TwipRect clientArea;                 // from the top left corner of the screen
     Bgr background;
 };
 
 inline constexpr WindowLayout kForm1Layout = {
     .title = u"Form1",
+    .accessibleName = u"ぬぷら練習",
     .clientArea = {1140, 1512, 7200, 5940},
     .background = 0x00C0FFC0,
 };

@@ -12,6 +12,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include "ui/announcer.h"
 #include "ui/drawn_controls.h"
 #include "ui/form1.h"
 
@@ -101,11 +102,26 @@ class ModeButtonAccessible final : public QAccessibleWidget {
     ModeButtonWidget* button() const { return static_cast<ModeButtonWidget*>(widget()); }
 };
 
+// The window's notification object: its text is what it says.
+class NotificationAccessible final : public QAccessibleWidget {
+  public:
+    explicit NotificationAccessible(NotificationWidget* notification)
+        : QAccessibleWidget(notification, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return static_cast<NotificationWidget*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* AccessibleControl(const QString& /*key*/, QObject* object) {
     if (auto* form = qobject_cast<Form1*>(object))
         return new Form1Accessible(form);
     if (auto* button = qobject_cast<ModeButtonWidget*>(object))
         return new ModeButtonAccessible(button);
+    if (auto* notification = qobject_cast<NotificationWidget*>(object))
+        return new NotificationAccessible(notification);
     return nullptr;
 }
 

@@ -22,6 +22,8 @@
 #include "ui/desktop.h"
 #include "ui/drawn_controls.h"
 #include "ui/fonts.h"
+#include "ui/push_button.h"
+#include "ui/spoken.h"
 
 namespace ui {
 
@@ -120,6 +122,7 @@ QPalette WindowPalette() {
 Form1::Form1() {
     JoinDesktop();
     setWindowTitle(ToQString(kForm1Layout.title));
+    setAccessibleName(ToQString(kForm1Layout.accessibleName));
     const TwipRect& client = kForm1Layout.clientArea;
     const QRect area(TwipsToPixels(client.left), TwipsToPixels(client.top),
                      TwipsToPixels(client.width), TwipsToPixels(client.height));
@@ -177,13 +180,18 @@ QWidget* Form1::CreateControl(const Control& control) {
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(this);
             edit->setAlignment(AlignmentOf(control.layout));
+            // A new box tells assistive technology that its caret moved the first time it places
+            // it, which is on taking the focus if nothing has written to it before; a screen
+            // reader then takes the box for focused without saying it. Setting the empty text
+            // places the caret now, before anyone listens, as start-up does for Text1 to Text3.
+            edit->setText(QString());
             boxes_[static_cast<std::size_t>(*BoxNamed(ToQString(control.name).toStdString()))] =
                 edit;
             widget = edit;
             break;
         }
         case ControlKind::PushButton:
-            widget = new QPushButton(caption, this);
+            widget = new PushButtonWidget(caption, this);
             break;
         case ControlKind::ModeButton: {
             auto* radio = new ModeButtonWidget(caption, this);
@@ -287,10 +295,19 @@ void Form1::ConnectModeButton(QRadioButton* widget, drill::ModeButton button) {
 
 void Form1::OnQuestionClicked() {
     drill::NewQuestion(state_, *this, random_);
+    // The practice row shows the sum with the question.
+    const bool sumShown = box(drill::Box::Text3)->isVisibleTo(this);
+    AnnounceSum(sumShown ? drill::CheckedAdd(state_.a, state_.b) : std::nullopt);
 }
 
 void Form1::OnAnswerClicked() {
     drill::ShowAnswer(state_, *this);
+    AnnounceSum(state_.c);
+}
+
+void Form1::AnnounceSum(std::optional<std::int16_t> sum) {
+    if (Announcer::Listening())
+        announcer_.Announce(QString::fromStdString(SpokenSum(state_.a, state_.b, sum)));
 }
 
 void Form1::OnModeButtonClicked(drill::ModeButton button) {

@@ -14,6 +14,11 @@
 //   Command3 clicked            ShowAnswer
 //   a mode button clicked       SelectMode for that button (again when it is already on)
 //
+// After NewQuestion and ShowAnswer the window tells a listening screen reader the sum it now
+// shows (ui/spoken.h, ui/announcer.h): the boxes that change do not have the focus, so a screen
+// reader would say nothing of them. A mode button needs nothing more: the keys that choose it
+// move the focus onto it, and a screen reader says the focused button.
+//
 // The drill reads and writes the window only through the DrillView operations below, which act
 // on the four boxes and the 26 mode buttons. The window owns the drill's values and the run's one
 // random generator.
@@ -30,6 +35,7 @@
 #include "drill/drill.h"
 #include "drill/drill_view.h"
 #include "drill/numbers.h"
+#include "ui/announcer.h"
 #include "ui/scaled_layout.h"
 
 class QLineEdit;
@@ -67,6 +73,7 @@ class Form1 final : public QWidget, public drill::DrillView {
     void OnQuestionClicked();
     void OnAnswerClicked();
     void OnModeButtonClicked(drill::ModeButton button);
+    void AnnounceSum(std::optional<std::int16_t> sum);
 
     QLineEdit* box(drill::Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
     QRadioButton* modeButton(drill::ModeButton button) const {
@@ -81,6 +88,7 @@ class Form1 final : public QWidget, public drill::DrillView {
     std::vector<QWidget*> controls_;        // in the order of ControlTable()
     ScaledLayout layout_{};                 // as the controls are placed now
     QShortcut* leaveFullScreen_ = nullptr;  // Esc, while the window is full screen
+    Announcer announcer_{*this};
 };
 
 }  // namespace ui

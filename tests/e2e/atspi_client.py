@@ -64,7 +64,12 @@ class Program:
         # Under AddressSanitizer: see window_test.sh on libxkbcommon-x11 and strndup.
         asan = env.get("ASAN_OPTIONS", "")
         env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "intercept_strndup=0"
-        env.update(environment or {})
+        # A variable given as None is left out.
+        for name, value in (environment or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         self.process = subprocess.Popen([path], stdout=self.log, stderr=subprocess.STDOUT, env=env)
 
     def __enter__(self):
@@ -93,8 +98,10 @@ class Program:
                 self.process.wait()
         os.unlink(self.log.name)
 
-    def window(self):
-        """The program's top-level Form1 in the AT-SPI tree, once it is there with its children."""
+    def window(self, timeout=TIMEOUT):
+        """The program's top-level Form1 in the AT-SPI tree, once it is there with its children.
+        Assistive technology knows it by the program's name, ぬぷら練習; its title bar reads
+        Form1."""
 
         def found():
             if not self.running():
@@ -103,11 +110,11 @@ class Program:
                 if app is None or app.get_process_id() != self.process.pid:
                     continue
                 for window in app:
-                    if window is not None and window.name == "Form1" and window.childCount > 0:
+                    if window is not None and window.name == "ぬぷら練習" and window.childCount > 0:
                         return window
             return None
 
-        return wait_for(found, "a window named Form1 in the AT-SPI tree")
+        return wait_for(found, "the window ぬぷら練習 in the AT-SPI tree", timeout)
 
 
 def named(window, name):

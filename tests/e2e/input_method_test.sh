@@ -4,28 +4,38 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The real program with a real Japanese input method (input_method_test.py): fcitx5 with its Mozc
-# engine and its Qt 6 front end, in a D-Bus session with its AT-SPI bus and an Xvfb server of the
-# test's own, with a configuration of its own in a scratch home.
+# The real program with a real Japanese input method (input_method_test.py) and its Mozc engine:
+# fcitx5 with its Qt 6 front end, or IBus (GNOME's) with Qt's own IBus plugin, in a D-Bus session
+# with its AT-SPI bus and an Xvfb server of the test's own, with a configuration of its own in a
+# scratch home.
 #
-#   tests/e2e/input_method_test.sh path/to/nupura
+#   tests/e2e/input_method_test.sh fcitx5|ibus path/to/nupura
 #
 # Mozc's conversion server refuses to run as root, so as root the test runs itself, from a copy
 # in a scratch folder, as the unprivileged user nobody. Exits 77, which ctest counts as skipped,
-# only where the session bus, the X server or fcitx5 cannot be started at all.
+# only where the session bus, the X server or the input method cannot be started at all.
 set -euo pipefail
 
 skip() {
     echo "SKIP: $*" >&2
     exit 77
 }
-for tool in fcitx5 fcitx5-remote xdotool dbus-run-session dbus-send; do
+method=$1
+case "$method" in
+fcitx5) tools=(fcitx5 fcitx5-remote) engine=fcitx5-mozc ;;
+ibus) tools=(ibus-daemon ibus) engine=ibus-mozc ;;
+*)
+    echo "usage: $0 fcitx5|ibus path/to/nupura" >&2
+    exit 2
+    ;;
+esac
+for tool in "${tools[@]}" xdotool dbus-run-session dbus-send; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup installs it)"
 done
-[ -x /usr/lib/mozc/mozc_server ] || skip "Mozc is not installed (fcitx5-mozc)"
+[ -x /usr/lib/mozc/mozc_server ] || skip "Mozc is not installed ($engine)"
 
 here=$(cd "$(dirname "$0")" && pwd)
-nupura=$(realpath "$1")
+nupura=$(realpath "$2")
 
 if [ "$(id -u)" -eq 0 ]; then
     getent passwd nobody >/dev/null || skip "running as root, and no unprivileged user to run Mozc as"
@@ -34,7 +44,7 @@ if [ "$(id -u)" -eq 0 ]; then
     mkdir -p "$scratch/tests/e2e" "$scratch/scripts" "$scratch/home"
     cp "$nupura" "$scratch/nupura"
     cp "$here/input_method_test.sh" "$here/input_method_test.py" "$here/atspi_client.py" \
-        "$scratch/tests/e2e/"
+        "$here/end_by_home.sh" "$scratch/tests/e2e/"
     cp "$here/../../scripts/with-xvfb" "$scratch/scripts/"
     # So are the sanitizers' suppressions, where a sanitizer build names them.
     if [[ "${ASAN_OPTIONS:-}" == *suppressions=* ]]; then
@@ -47,7 +57,7 @@ if [ "$(id -u)" -eq 0 ]; then
     chown nobody "$scratch/home"
     status=0
     setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
-        env HOME="$scratch/home" "$scratch/tests/e2e/input_method_test.sh" "$scratch/nupura" ||
+        env HOME="$scratch/home" "$scratch/tests/e2e/input_method_test.sh" "$method" "$scratch/nupura" ||
         status=$?
     exit "$status"
 fi
@@ -56,45 +66,37 @@ if [ -z "${NUPURA_DBUS_SESSION:-}" ]; then
     dbus-run-session -- true 2>/dev/null || skip "no D-Bus session bus can be started here"
     export NUPURA_DBUS_SESSION=1
     status=0
-    dbus-run-session -- "$0" "$nupura" || status=$?
+    dbus-run-session -- "$0" "$method" "$nupura" || status=$?
     exit "$status"
 fi
 if [ -z "${NUPURA_XVFB:-}" ]; then
-    exec "$here/../../scripts/with-xvfb" "$0" "$nupura"
+    exec "$here/../../scripts/with-xvfb" "$0" "$method" "$nupura"
 fi
 
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null 2>&1 || skip "the AT-SPI bus cannot be started (at-spi2-core)"
 
-# A home of its own, whose only input method group holds the US keyboard and Mozc.
+# A home of its own. Mozc's server and renderer leave their parents and outlive the input method:
+# they are ended by the scratch home in their environment, which no other process has.
 home=$(mktemp -d)
-fcitx_pid=
-# Mozc's server leaves its parent and outlives fcitx5: ended here, it is known by the scratch
-# home in its environment, which no other process has.
-end_mozc_servers() {
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = /usr/lib/mozc/mozc_server ] || continue
-        if tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "HOME=$home"; then
-            kill "$pid" 2>/dev/null || true
-        fi
-    done
-}
+daemon_pid=
 cleanup() {
-    if [ -n "$fcitx_pid" ]; then
-        kill "$fcitx_pid" 2>/dev/null || true
-        wait "$fcitx_pid" 2>/dev/null || true
+    if [ -n "$daemon_pid" ]; then
+        kill "$daemon_pid" 2>/dev/null || true
+        wait "$daemon_pid" 2>/dev/null || true
     fi
-    end_mozc_servers
+    "$here/end_by_home.sh" "$home"
     rm -rf "$home"
 }
 trap cleanup EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
-mkdir -p "$XDG_CONFIG_HOME/fcitx5"
-cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
+export XDG_CACHE_HOME=$home/.cache
+
+start_fcitx5() {
+    # The only input method group holds the US keyboard and Mozc.
+    mkdir -p "$XDG_CONFIG_HOME/fcitx5"
+    cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
 [Groups/0]
 Name=Default
 Default Layout=us
@@ -112,30 +114,50 @@ Layout=
 0=Default
 PROFILE
 
-# Only the front ends and engines the test uses: no panel, tray or helpers of the desktop.
-fcitx5 --disable=classicui,notificationitem,kimpanel,clipboard,emoji,quickphrase,spell,unicode,imselector,wayland,waylandim,cloudpinyin \
-    >"$home/fcitx5.log" 2>&1 &
-fcitx_pid=$!
-# fcitx5 is up once it owns its name on the session bus. (fcitx5-remote would start one more
-# through D-Bus activation if asked too early.)
-owned() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 2>/dev/null | grep -q true
+    # Only the front ends and engines the test uses: no panel, tray or helpers of the desktop.
+    fcitx5 --disable=classicui,notificationitem,kimpanel,clipboard,emoji,quickphrase,spell,unicode,imselector,wayland,waylandim,cloudpinyin \
+        >"$home/daemon.log" 2>&1 &
+    daemon_pid=$!
+    # fcitx5 is up once it owns its name on the session bus. (fcitx5-remote would start one more
+    # through D-Bus activation if asked too early.)
+    owned() {
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 2>/dev/null | grep -q true
+    }
+    for _ in $(seq 100); do
+        owned && return 0
+        kill -0 "$daemon_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    owned
 }
-for _ in $(seq 100); do
-    owned && break
-    kill -0 "$fcitx_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if ! owned; then
-    cat "$home/fcitx5.log" >&2
-    skip "fcitx5 could not be started"
+
+start_ibus() {
+    # IBus on an address of the test's own, without its panel, its configuration service (its
+    # settings stay in memory) or its emoji helper, with Mozc as the engine of every program.
+    export GSETTINGS_BACKEND=memory IBUS_ADDRESS=unix:path=$home/ibus
+    ibus-daemon --single --panel=disable --emoji-extension=disable --address="$IBUS_ADDRESS" \
+        >"$home/daemon.log" 2>&1 &
+    daemon_pid=$!
+    # `ibus engine NAME` exits 1 even when it sets the engine; `ibus engine` says which is set.
+    for _ in $(seq 100); do
+        ibus engine mozc-jp >/dev/null 2>&1 || true
+        [ "$(ibus engine 2>/dev/null)" = mozc-jp ] && return 0
+        kill -0 "$daemon_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    return 1
+}
+
+if ! "start_$method"; then
+    cat "$home/daemon.log" >&2
+    skip "$method could not be started"
 fi
 
 status=0
-/usr/bin/python3 "$here/input_method_test.py" "$nupura" || status=$?
+/usr/bin/python3 "$here/input_method_test.py" "$method" "$nupura" || status=$?
 if [ "$status" -ne 0 ]; then
-    echo "--- fcitx5's log:" >&2
-    tail -n 30 "$home/fcitx5.log" >&2
+    echo "--- $method's log:" >&2
+    tail -n 30 "$home/daemon.log" >&2
 fi
 exit "$status"

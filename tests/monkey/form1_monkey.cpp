@@ -471,7 +471,7 @@ void Monkey::Click(QPoint point, bool twice, Via via) {
     }
 }
 
-// A click on a button, by the mouse or by Space: what it runs in the window.
+// A click on a button, by the mouse or by a key: what it runs in the window.
 void Monkey::Pressed(QAbstractButton* button, bool byKey) {
     if (button == question_) {
         if (model_.atCountLimit())
@@ -502,9 +502,11 @@ void Monkey::Key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& te
     QTest::sendKeyEvent(QTest::Click, window_, key, text, modifiers);
     QWidget* now = QApplication::focusWidget();
 
-    // Space presses the button that has the focus. Return and Enter press none: Qt gives them
-    // to a dialog's default button only, and Form1 is no dialog.
-    if (auto* button = qobject_cast<QAbstractButton*>(focus); button && key == Qt::Key_Space) {
+    // Space presses the button that has the focus; Return and Enter press the push button that
+    // has it, and no mode button.
+    const bool presses = key == Qt::Key_Space || ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                                                  qobject_cast<QPushButton*>(focus));
+    if (auto* button = qobject_cast<QAbstractButton*>(focus); button && presses) {
         Pressed(button, true);
     } else if (const int from = ModeNumber(focus); from && IsArrow(key)) {
         // In Qt's group of radio buttons an arrow key moves the focus to the neighbouring button

@@ -7,6 +7,7 @@
 // Helpers for the window tests: finding a control by name, clicking and typing through the
 // window as a user does, and one line that says what the window shows.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -101,6 +102,27 @@ inline QString Shown(const QWidget& form) {
     }
     parts << u"on="_s + (on.isEmpty() ? u"none"_s : on.join(u','));
     return parts.join(u' ');
+}
+
+// What an accessibility event announces to a screen reader, or a null string: the toolkit's
+// announcement (Qt 6.8 and later) or, before that, the text of a notification object that is
+// shown. An announcement that is not polite says so.
+inline QString AnnouncementIn(QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+        const bool polite =
+            announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite;
+        return (polite ? QString() : u"(not polite) "_s) + announcement->message();
+    }
+#else
+    if (event->type() == QAccessible::ObjectShow) {
+        QAccessibleInterface* source = event->accessibleInterface();
+        if (source && source->role() == QAccessible::Notification)
+            return source->text(QAccessible::Name);
+    }
+#endif
+    return {};
 }
 
 inline QString FocusName() {

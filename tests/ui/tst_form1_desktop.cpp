@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Form1 on a desktop: Qt's own texts in Japanese (the boxes' context menu) and in English where
-// the catalogue is missing, and the window as assistive technology reads and works it. The Menu
-// key and the focus events need a real window system; the end-to-end tests try them.
+// the catalogue is missing, the window as assistive technology reads and works it, and what the
+// window tells a screen reader after a question or an answer. The Menu key, the focus events and
+// what a real screen reader says need a real window system; the end-to-end tests try them.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -104,6 +105,7 @@ class TestForm1Desktop : public QObject {
     void accessibleChildren();
     void accessibleActions_data();
     void accessibleActions();
+    void silentWithoutListener();
 };
 
 // Every test starts from an application without Qt's catalogue, as the program starts.
@@ -186,14 +188,16 @@ void TestForm1Desktop::oneCataloguePerApplication() {
     QCOMPARE(Translators().size(), 1);
 }
 
-// The window's children in the tree are the 48 controls a user works with, each with a name of
-// its own, and none of the drawn lines or the backdrop; the indexes agree both ways.
+// The window is known by the program's name, whatever its title bar says. Its children in the
+// tree are the 48 controls a user works with, each with a name of its own, and none of the drawn
+// lines or the backdrop; the indexes agree both ways.
 void TestForm1Desktop::accessibleChildren() {
     ui::Form1 form;
     QVERIFY(ui::testing::ShowAndWait(form));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
     QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name), u"Form1"_s);
+    QCOMPARE(window->text(QAccessible::Name), u"ぬぷら練習"_s);
+    QCOMPARE(form.windowTitle(), u"Form1"_s);
 
     QMap<QAccessible::Role, int> roles;
     QSet<QString> names;
@@ -269,6 +273,32 @@ void TestForm1Desktop::accessibleActions() {
     QVERIFY(count);
     QCOMPARE(count->text(0, count->characterCount()), countText);
     QCOMPARE(Shown(form), shown);
+}
+
+// While no assistive technology listens (as here, on the offscreen platform), questions and
+// answers announce nothing, and the window holds its controls and nothing more.
+// tst_form1_announcements listens. (Qt 6.8 hands its update handler every event, listened to or
+// not; Qt 6.4 only those that someone listens to.)
+QStringList announced;
+void RecordAnnouncement(QAccessibleEvent* event) {
+    if (const QString said = ui::testing::AnnouncementIn(event); !said.isNull())
+        announced << said;
+}
+
+void TestForm1Desktop::silentWithoutListener() {
+    ui::Form1 form;
+    QVERIFY(ui::testing::ShowAndWait(form));
+    const QObjectList children = form.children();
+    announced.clear();
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler(RecordAnnouncement);
+    QVERIFY(!QAccessible::isActive());
+    for (const QString& click : {u"Command1"_s, u"Command3"_s, u"Option17"_s, u"Command1"_s})
+        ClickOn(form, click);
+    QAccessible::installUpdateHandler(previous);
+    QCOMPARE(Shown(form), u"Text1=1 Text2=3 Text3=4 Text4=2 on=Option17"_s);
+    QCOMPARE(announced, QStringList());
+    QCOMPARE(form.children(), children);
 }
 
 QTEST_MAIN(TestForm1Desktop)

@@ -303,10 +303,26 @@ void TestForm1Drill::keyboard_data() {
         << u"Option1"_s << int(Qt::Key_Down) << u"Text1= Text2= Text3=() Text4=1 on=Option15"_s;
     QTest::newRow("Typing into Text2 runs nothing")
         << u"Text2"_s << int(Qt::Key_5) << u"Text1=8 Text2=15 Text3=() Text4=1 on=Option1"_s;
+    for (const auto& [key, name] :
+         {std::pair{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}}) {
+        const QString keyName = QString::fromLatin1(name);
+        QTest::newRow(qPrintable(keyName + u" on 問題１"_s))
+            << u"Command1"_s << int(key) << u"Text1=2 Text2=1 Text3=() Text4=2 on=Option1"_s;
+        QTest::newRow(qPrintable(keyName + u" on 答え"_s))
+            << u"Command3"_s << int(key) << u"Text1=8 Text2=1 Text3=9 Text4=1 on=Option1"_s;
+        // Neither button is the window's default: in a box the key presses nothing.
+        for (const QString& box : {u"Text1"_s, u"Text4"_s}) {
+            QTest::newRow(qPrintable(keyName + u" in "_s + box + u" runs nothing"_s))
+                << box << int(key) << u"Text1=8 Text2=1 Text3=() Text4=1 on=Option1"_s;
+        }
+        QTest::newRow(qPrintable(keyName + u" on a mode button runs nothing"_s))
+            << u"Option1"_s << int(key) << u"Text1=8 Text2=1 Text3=() Text4=1 on=Option1"_s;
+    }
 }
 
-// The buttons work from the keyboard as Qt's buttons do; an arrow key that moves the selection
-// in the mode grid selects that mode.
+// The buttons work from the keyboard as Qt's buttons do, and Return and Enter press a push
+// button as Space does; an arrow key that moves the selection in the mode grid selects that
+// mode.
 void TestForm1Drill::keyboard() {
     QFETCH(QString, focus);
     QFETCH(int, key);
@@ -319,7 +335,8 @@ void TestForm1Drill::keyboard() {
     ControlNamed(form, focus)->setFocus();
     if (focus.startsWith(u"Text"_s))
         qobject_cast<QLineEdit*>(ControlNamed(form, focus))->end(false);
-    PressKey(form, Qt::Key(key));
+    // Enter is the keypad's key.
+    PressKey(form, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(Shown(form), shown);
 }
 
