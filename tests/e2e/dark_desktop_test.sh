@@ -142,10 +142,11 @@ shot "$dir/command1_before.png" "$command1"
 xdotool mousemove --window "$wid" 220 112 click 1
 xdotool type 7
 xdotool key Tab
+# ImageMagick 6 counts the differing pixels in a whole number, 7 in a decimal one: "37.932 (0.02)".
 differs() {
     local n
     n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-    [ "${n%% *}" -gt 0 ] 2>/dev/null
+    awk -v n="${n%% *}" 'BEGIN { exit !(n + 0 > 0) }'
 }
 for _ in $(seq 100); do
     shot "$dir/command1_after.png" "$command1"
