@@ -45,7 +45,32 @@ foreach(part release_month release_day)
 endforeach()
 set(NUPURA_RELEASE_DATE ${release_year}-${release_month}-${release_day})
 
+# The project's home page, bug tracker and contact (CMakeLists.txt), where they are set: in the
+# metainfo as its links and update contact, in the package's Homepage and Maintainer fields and
+# in its copyright file's Upstream-Contact.
+set(NUPURA_METAINFO_CONTACTS)
+set(NUPURA_COPYRIGHT_UPSTREAM)
+foreach(link homepage bugtracker)
+    string(TOUPPER ${link} name)
+    set(url "${NUPURA_${name}_URL}")
+    if(url STREQUAL "")
+        continue()
+    endif()
+    if(NOT url MATCHES "^https?://[^ \t\n<>\"&']+$")
+        message(FATAL_ERROR "NUPURA_${name}_URL '${url}' is not an http(s) address")
+    endif()
+    string(APPEND NUPURA_METAINFO_CONTACTS "\n  <url type=\"${link}\">${url}</url>")
+endforeach()
+if(NOT NUPURA_CONTACT STREQUAL "")
+    if(NOT NUPURA_CONTACT MATCHES "^[^<>&\n]+ <([^<>&@ \n]+@[^<>&@ \n]+)>$")
+        message(FATAL_ERROR "NUPURA_CONTACT '${NUPURA_CONTACT}' is not 'Name <address>'")
+    endif()
+    string(APPEND NUPURA_METAINFO_CONTACTS "\n  <update_contact>${CMAKE_MATCH_1}</update_contact>")
+    set(NUPURA_COPYRIGHT_UPSTREAM "\nUpstream-Contact: ${NUPURA_CONTACT}")
+endif()
+
 configure_file(${changelog_source} ${NUPURA_RELEASE_DIR}/changelog @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${NUPURA_RELEASE_DIR}/copyright @ONLY)
 configure_file(${NUPURA_DATA_DIR}/${NUPURA_APP_ID}.metainfo.xml.in
                ${NUPURA_RELEASE_DIR}/${NUPURA_APP_ID}.metainfo.xml @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/man/nupura.1.in ${NUPURA_RELEASE_DIR}/man/nupura.1 @ONLY)
@@ -87,7 +112,7 @@ install(FILES ${NUPURA_RELEASE_DIR}/${NUPURA_APP_ID}.metainfo.xml
 install(FILES ${NUPURA_RELEASE_DIR}/gz/man/nupura.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${NUPURA_RELEASE_DIR}/gz/man/ja/nupura.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${NUPURA_RELEASE_DIR}/gz/changelog.gz
+install(FILES ${NUPURA_RELEASE_DIR}/copyright ${NUPURA_RELEASE_DIR}/gz/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
@@ -95,7 +120,16 @@ set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_PACKAGE_NAME nupura)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Nupura developers")
-set(CPACK_PACKAGE_CONTACT "Nupura developers <nupura@example.org>")
+# A package must name its maintainer: without a contact set, a placeholder at a reserved domain.
+if(NUPURA_CONTACT STREQUAL "")
+    set(CPACK_PACKAGE_CONTACT "Nupura developers <nupura@example.org>")
+else()
+    set(CPACK_PACKAGE_CONTACT "${NUPURA_CONTACT}")
+endif()
+if(NOT NUPURA_HOMEPAGE_URL STREQUAL "")
+    set(CPACK_PACKAGE_HOMEPAGE_URL "${NUPURA_HOMEPAGE_URL}")
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${NUPURA_HOMEPAGE_URL}")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "addition drill for young children (ぬぷら練習)")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)

@@ -21,11 +21,14 @@ from atspi_client import (Events, Failure, Program, click, do_action, has_state,
 
 COLUMNS = ["一の段", "二の段", "三の段", "四の段", "五の段", "六の段", "七の段", "八の段",
            "九の段", "十の段", "混合", "二桁①", "二桁②"]
+# Roles are compared as AT-SPI's role numbers: their names change between releases (a push
+# button's is "push button" in at-spi2-core 2.46 and "button" in 2.56), the roles do not.
 EXPECTED = collections.Counter(
-    [("text", name) for name in ["たされる数", "たす数", "たし算の答え", "問題の数"]]
-    + [("push button", "問題１"), ("push button", "答え")]
-    + [("radio button", row + " " + column) for row in ["本番", "練習"] for column in COLUMNS]
-    + [("label", name) for name in COLUMNS + ["本番", "練習", "ぬぷら練習"]])
+    [(pyatspi.ROLE_TEXT, name) for name in ["たされる数", "たす数", "たし算の答え", "問題の数"]]
+    + [(pyatspi.ROLE_PUSH_BUTTON, "問題１"), (pyatspi.ROLE_PUSH_BUTTON, "答え")]
+    + [(pyatspi.ROLE_RADIO_BUTTON, row + " " + column) for row in ["本番", "練習"]
+       for column in COLUMNS]
+    + [(pyatspi.ROLE_LABEL, name) for name in COLUMNS + ["本番", "練習", "ぬぷら練習"]])
 MENU_ITEMS = ["元に戻す", "やり直す", "切り取り", "コピー", "貼り付け", "削除", "すべてを選択"]
 
 
@@ -36,7 +39,7 @@ def tree_is_clean(window):
             raise Failure("a nameless %s in the window" % control.getRoleName())
         if control.childCount:
             raise Failure("%s holds %d objects of its own" % (control.name, control.childCount))
-        found[(control.getRoleName(), control.name)] += 1
+        found[(control.getRole(), control.name)] += 1
     if found != EXPECTED:
         raise Failure("the window holds %s beyond and lacks %s" % (
             dict(found - EXPECTED), dict(EXPECTED - found)))
@@ -119,7 +122,7 @@ def actions(window):
 def test(path):
     with Program(path) as program:
         window = program.window()
-        if window.getRoleName() != "frame":
+        if window.getRole() != pyatspi.ROLE_FRAME:
             raise Failure("the window is a %s" % window.getRoleName())
         tree_is_clean(window)
         print("the window holds exactly its 48 controls")

@@ -191,7 +191,9 @@ xdotool mousemove --window "$wid" 2 2
 differs() {
     local n
     n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-    [ "${n%% *}" -gt 0 ] 2>/dev/null
+    # ImageMagick 6 counts the differing pixels in a whole number, 7 may in a decimal one:
+    # "37.932 (0.02)".
+    awk -v n="${n%% *}" 'BEGIN { exit !(n + 0 > 0) }'
 }
 for _ in $(seq 100); do
     shot "$dir/command1_after.png" "$command1"

@@ -36,11 +36,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A line of the protocol trace begins with its time stamp: [1234.567] or [19:56:48.912487].
+trace_line='^\[ *[0-9][0-9:.]*\]'
 fail() {
     echo "FAIL: $*" >&2
     if [ -s "$dir/nupura.log" ]; then
         echo "--- nupura's output, without the protocol trace:" >&2
-        grep -v '^\[ *[0-9]*\.[0-9]*\]' "$dir/nupura.log" >&2 || true
+        grep -v "$trace_line" "$dir/nupura.log" >&2 || true
     fi
     exit 1
 }
@@ -72,23 +74,28 @@ import re
 import sys
 
 trace = open(sys.argv[1], encoding="utf-8", errors="replace").read().splitlines()
+# An object is written interface@id up to libwayland 1.22 and interface#id since 1.23, which
+# also names the event queue, as "{Default Queue}", before a request or event; the time stamp
+# in front is in milliseconds, or the time of day in a newer libwayland (1.26).
+at = "[@#]"
+queue = r"(?:\{[^}]*\} )?"
 surface = toplevel = None
 titled = sized = False
 callback = None
 for line in trace:
-    if m := re.search(r"-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)", line):
+    if m := re.search(r"-> xdg_wm_base%s\d+\.get_xdg_surface\(new id xdg_surface%s(\d+), wl_surface%s(\d+)\)" % (at, at, at), line):
         xdg_surface, surface = m.groups()
-    elif surface and (m := re.search(r"-> xdg_surface@%s\.get_toplevel\(new id xdg_toplevel@(\d+)\)" % xdg_surface, line)):
+    elif surface and (m := re.search(r"-> xdg_surface%s%s\.get_toplevel\(new id xdg_toplevel%s(\d+)\)" % (at, xdg_surface, at), line)):
         toplevel = m.group(1)
-    elif toplevel and re.search(r'-> xdg_toplevel@%s\.set_title\("Form1"\)' % toplevel, line):
+    elif toplevel and re.search(r'-> xdg_toplevel%s%s\.set_title\("Form1"\)' % (at, toplevel), line):
         titled = True
-    elif titled and (m := re.search(r"-> wl_surface@%s\.frame\(new id wl_callback@(\d+)\)" % surface, line)):
+    elif titled and (m := re.search(r"-> wl_surface%s%s\.frame\(new id wl_callback%s(\d+)\)" % (at, surface, at), line)):
         pending, sized = m.group(1), False
-    elif titled and re.search(r"-> wl_surface@%s\.damage_buffer\(-?\d+, -?\d+, 480, 396\)" % surface, line):
+    elif titled and re.search(r"-> wl_surface%s%s\.damage_buffer\(-?\d+, -?\d+, 480, 396\)" % (at, surface), line):
         sized = True
-    elif titled and sized and re.search(r"-> wl_surface@%s\.commit\(\)" % surface, line):
+    elif titled and sized and re.search(r"-> wl_surface%s%s\.commit\(\)" % (at, surface), line):
         callback = pending
-    elif callback and re.search(r"^\[ *[\d.]+\] wl_callback@%s\.done\(" % callback, line):
+    elif callback and re.search(r"^\[ *[\d:.]+\] %swl_callback%s%s\.done\(" % (queue, at, callback), line):
         sys.exit(0)
 sys.exit(1)
 PY
@@ -109,7 +116,7 @@ pid=
 [ "$status" -eq 143 ] || fail "nupura ended with status $status on SIGTERM"
 
 # Everything but the protocol trace is the program's (and Qt's) own output: there is none.
-if grep -v '^\[ *[0-9]*\.[0-9]*\]' "$dir/nupura.log" | grep -q .; then
+if grep -v "$trace_line" "$dir/nupura.log" | grep -q .; then
     fail "nupura wrote on its output"
 fi
 echo "PASS"

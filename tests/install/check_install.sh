@@ -8,11 +8,13 @@
 # nothing else (no tests, benchmarks or libraries), with the right modes; the program carries no
 # path into the build tree; and the installed desktop entry and metainfo point at files that are
 # installed.
-#   check_install.sh CMAKE BUILD_DIR FILE...      FILE: relative to the prefix
+#   check_install.sh CMAKE BUILD_DIR HOMEPAGE_URL FILE...      FILE: relative to the prefix
 set -euo pipefail
 cmake=$1
 build=$2
-shift 2
+homepage=$3
+shift 3
+. "$(dirname "$0")/appstream.sh"
 # Not the default prefix, so that an absolute path written into an install rule shows.
 prefix=/opt/nupura
 scratch=$(mktemp -d)
@@ -67,8 +69,5 @@ fi
 grep -qF "<launchable type=\"desktop-id\">$desktop</launchable>" "$top"/share/metainfo/*.xml ||
     fail "the metainfo does not launch $desktop"
 # The installed tree as a software centre reads it (metainfo beside its desktop entry).
-if ! appstreamcli validate-tree --no-net --no-color "$top" >"$scratch/log" 2>&1; then
-    cat "$scratch/log"
-    fail "appstreamcli validate-tree"
-fi
+appstream_check validate-tree "$top" "$homepage" || fail "appstreamcli validate-tree"
 echo "installed: $(echo "$actual" | tr '\n' ' ')"

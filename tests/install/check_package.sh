@@ -9,11 +9,13 @@
 # exactly the installed files under /usr, a changelog whose newest entry is the package's
 # version, and a program that, unpacked into a scratch root, starts and keeps running on the
 # offscreen platform and whose --version names the package's version.
-#   check_package.sh CPACK BUILD_DIR FILE...      FILE: relative to the prefix
+#   check_package.sh CPACK BUILD_DIR HOMEPAGE_URL FILE...      FILE: relative to the prefix
 set -euo pipefail
 cpack=$1
 build=$2
-shift 2
+homepage=$3
+shift 3
+. "$(dirname "$0")/appstream.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() {
@@ -37,6 +39,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
+[ "$(field Homepage)" = "$homepage" ] || fail "Homepage: '$(field Homepage)', the build sets '$homepage'"
 depends=$(field Depends)
 echo "Depends: $depends"
 for package in libqt6widgets6 fonts-ipafont-gothic qt6-qpa-plugins qt6-translations-l10n; do
@@ -49,9 +52,16 @@ grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "Recommends lacks q
 # Every tag lintian knows, down to the pedantic ones, is shown; errors and warnings fail. A tag
 # the package keeps on purpose belongs in its lintian overrides, with the reason.
 command -v lintian >/dev/null || fail "lintian is missing (run scripts/setup)"
+# lintian's appstream-metadata-validation-failed (Debian 13's lintian) stands for any warning of
+# AppStream's validator; where the build sets no home page, the validator is run on the package's
+# files below instead, where only the missing home page is let pass.
+suppressed=()
+if [ -z "$homepage" ] && lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    suppressed=(--suppress-tags appstream-metadata-validation-failed)
+fi
 status=0
-lintian --info --pedantic --display-experimental --fail-on error,warning "$deb" >"$scratch/lintian" 2>&1 ||
-    status=$?
+lintian --info --pedantic --display-experimental --fail-on error,warning "${suppressed[@]}" "$deb" \
+    >"$scratch/lintian" 2>&1 || status=$?
 grep -v '^running with root privileges is not recommended!$' "$scratch/lintian" || true
 if [ "$status" != 0 ] || grep -q '^[EW]: ' "$scratch/lintian"; then
     fail "lintian reports errors or warnings (status $status)"
@@ -59,6 +69,7 @@ fi
 echo "lintian: no errors or warnings"
 
 dpkg -x "$deb" "$scratch/root"
+appstream_check validate-tree "$scratch/root/usr" "$homepage" || fail "appstreamcli validate-tree on the package"
 expected=$(for f in "$@"; do echo "usr/$f"; done | sort)
 actual=$(cd "$scratch/root" && find . ! -type d | sed 's|^\./||' | sort)
 if [ "$expected" != "$actual" ]; then
