@@ -19,23 +19,14 @@ skip() {
     exit 77
 }
 
-if [ -z "${NUPURA_DBUS_SESSION:-}" ]; then
-    command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
-    dbus-run-session -- true 2>/dev/null || skip "no D-Bus session bus can be started here"
-    export NUPURA_DBUS_SESSION=1
-    status=0
-    dbus-run-session -- "$0" "$@" || status=$?
-    exit "$status"
+# A D-Bus session with its AT-SPI bus in a runtime folder of the test's own (scripts/with-atspi-bus),
+# then an X server.
+if [ -z "${NUPURA_ATSPI_SESSION:-}" ]; then
+    exec "$here/../../scripts/with-atspi-bus" "$0" "$@"
 fi
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || skip "no D-Bus session bus could be started"
 if [ -z "${NUPURA_XVFB:-}" ]; then
     exec "$here/../../scripts/with-xvfb" "$0" "$@"
 fi
 
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
-# Asking the session bus for the AT-SPI bus's address starts the bus (at-spi2-core's launcher),
-# which ends with the session.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 || skip "the AT-SPI bus cannot be started (at-spi2-core)"
-
 /usr/bin/python3 "$here/accessibility_test.py" "$@"

@@ -88,13 +88,20 @@ wait_for() {
     done
     fail "the window is $state, $geometry; not $1, $2"
 }
+# Whether two images have no pixel that differs. ImageMagick 6 counts them in a whole number, 7
+# may add the share in brackets or write a decimal: "0 (0)", "37.932 (0.02)".
+differing=
+same() {
+    differing=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    awk -v n="${differing%% *}" 'BEGIN { exit !(n ~ /^[0-9.]+$/ && n + 0 == 0) }'
+}
 # The screen, into $1, once two shots 0.2 s apart agree: the window has finished painting.
 shoot() {
     import -window root "$dir/previous.png"
     for _ in $(seq 50); do
         sleep 0.2
         import -window root "$1"
-        [ "$(compare -metric AE "$dir/previous.png" "$1" null: 2>&1 || true)" = 0 ] && return 0
+        same "$dir/previous.png" "$1" && return 0
         cp "$1" "$dir/previous.png"
     done
     fail "the screen kept changing"
@@ -143,8 +150,7 @@ shoot "$dir/f11.png"
 for shot in opened f11; do
     convert "$dir/$shot.png" -fill black -draw "rectangle 58,204 251,377" "$dir/$shot-masked.png"
 done
-differing=$(compare -metric AE "$dir/opened-masked.png" "$dir/f11-masked.png" null: 2>&1 || true)
-[ "$differing" = 0 ] ||
+same "$dir/opened-masked.png" "$dir/f11-masked.png" ||
     fail "full screen after F11 differs from full screen at the start in $differing pixels"
 echo "after F11: $state, $geometry, the same pixels as at the start"
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
