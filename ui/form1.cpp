@@ -295,6 +295,8 @@ void Form1::ConnectModeButton(QRadioButton* widget, drill::ModeButton button) {
 
 void Form1::OnQuestionClicked() {
     drill::NewQuestion(state_, *this, random_);
+    if (!Announcer::Listening())
+        return;
     // The practice row shows the sum with the question.
     const bool sumShown = box(drill::Box::Text3)->isVisibleTo(this);
     AnnounceSum(sumShown ? drill::CheckedAdd(state_.a, state_.b) : std::nullopt);
@@ -302,12 +304,13 @@ void Form1::OnQuestionClicked() {
 
 void Form1::OnAnswerClicked() {
     drill::ShowAnswer(state_, *this);
-    AnnounceSum(state_.c);
+    if (Announcer::Listening())
+        AnnounceSum(state_.c);
 }
 
+// Only while a screen reader listens: nothing of the sentence is worked out otherwise.
 void Form1::AnnounceSum(std::optional<std::int16_t> sum) {
-    if (Announcer::Listening())
-        announcer_.Announce(QString::fromStdString(SpokenSum(state_.a, state_.b, sum)));
+    announcer_.Announce(QString::fromStdString(SpokenSum(state_.a, state_.b, sum)));
 }
 
 void Form1::OnModeButtonClicked(drill::ModeButton button) {
