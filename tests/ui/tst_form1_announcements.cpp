@@ -130,6 +130,10 @@ void TestForm1Announcements::announcements_data() {
     QTest::newRow("Text1 emptied, then 答え")
         << 0 << QStringList{u"Command1"_s, u"Text1="_s, u"Command3"_s}
         << QStringList{u"8 たす 1 は"_s, QString(), u"たす 1 は 9"_s};
+    // The 15th and 16th questions are both 9 + 1: the second 答え only shows the sum again.
+    QTest::newRow("本番 一の段: the same question twice")
+        << 15 << QStringList{u"Command3"_s, u"Command1"_s, u"Command3"_s}
+        << QStringList{u"9 たす 1 は 10"_s, u"9 たす 1 は"_s, u"9 たす 1 は 10"_s};
     // Past the count's end 問題１ changes nothing, and says nothing.
     QTest::newRow("the count's end")
         << kCountLimit << QStringList{u"Command1"_s, u"Command3"_s, u"Command1"_s}
