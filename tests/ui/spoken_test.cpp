@@ -35,7 +35,7 @@ TEST_P(SpokenSumOf, SaysWhatTheBoxesShow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boxes, SpokenSumOf,
+    Spoken, SpokenSumOf,
     ::testing::Values(SumLine{"questionWithSumHidden", "8", "3", "", "8 たす 3 は"},
                       SumLine{"questionWithSumShown", "8", "3", "11", "8 たす 3 は 11"},
                       SumLine{"twoDigitsAndThreeDigitSum", "22", "91", "113", "22 たす 91 は 113"},
