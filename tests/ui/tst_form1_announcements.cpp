@@ -99,7 +99,7 @@ void TestForm1Announcements::cleanupTestCase() {
 }
 
 void TestForm1Announcements::announcements_data() {
-    QTest::addColumn<int>("questionsFirst");  // asked before the steps, unheard
+    QTest::addColumn<int>("questionsFirst");  // asked before the steps, their words unchecked
     QTest::addColumn<QStringList>("steps");   // see Do()
     QTest::addColumn<QStringList>("said");    // after each step, empty for nothing
     // The draws are those of every run: first addends 8, 2, 9, …; see tst_form1_drill.
@@ -150,7 +150,7 @@ void TestForm1Announcements::announcements() {
     QFETCH(QStringList, said);
     ui::Form1 form;
     const QStringList controls = AccessibleChildren(form);
-    bool announcedYet = false;
+    [[maybe_unused]] bool announcedYet = false;  // read only where there is a notification object
     if (questionsFirst > 0) {
         auto* question = qobject_cast<QPushButton*>(ui::testing::ControlNamed(form, u"Command1"_s));
         for (int n = 0; n < questionsFirst; ++n)
