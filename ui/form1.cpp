@@ -294,23 +294,49 @@ void Form1::ConnectModeButton(QRadioButton* widget, drill::ModeButton button) {
 }
 
 void Form1::OnQuestionClicked() {
-    drill::NewQuestion(state_, *this, random_);
-    if (!Announcer::Listening())
+    if (!Announcer::Listening()) {
+        drill::NewQuestion(state_, *this, random_);
         return;
-    // The practice row shows the sum with the question.
-    const bool sumShown = box(drill::Box::Text3)->isVisibleTo(this);
-    AnnounceSum(sumShown ? drill::CheckedAdd(state_.a, state_.b) : std::nullopt);
+    }
+    const BoxesShown before = ShownBoxes();
+    drill::NewQuestion(state_, *this, random_);
+    AnnounceSum(before);
 }
 
 void Form1::OnAnswerClicked() {
+    if (!Announcer::Listening()) {
+        drill::ShowAnswer(state_, *this);
+        return;
+    }
+    const BoxesShown before = ShownBoxes();
     drill::ShowAnswer(state_, *this);
-    if (Announcer::Listening())
-        AnnounceSum(state_.c);
+    AnnounceSum(before);
 }
 
-// Only while a screen reader listens: nothing of the sentence is worked out otherwise.
-void Form1::AnnounceSum(std::optional<std::int16_t> sum) {
-    announcer_.Announce(QString::fromStdString(SpokenSum(state_.a, state_.b, sum)));
+Form1::BoxesShown Form1::ShownBoxes() const {
+    BoxesShown shown;
+    for (const drill::Box which : drill::kBoxes) {
+        const auto n = static_cast<std::size_t>(which);
+        shown.texts[n] = box(which)->text();
+        shown.shown[n] = box(which)->isVisibleTo(this);
+    }
+    return shown;
+}
+
+// Only while a screen reader listens: nothing of the sentence is worked out otherwise. The sum
+// line as it stands now, unless the press changed nothing the window shows.
+void Form1::AnnounceSum(const BoxesShown& before) {
+    const BoxesShown now = ShownBoxes();
+    if (now == before)
+        return;
+    const auto textOf = [&now](drill::Box which) {
+        const auto n = static_cast<std::size_t>(which);
+        return now.shown[n] ? now.texts[n].toStdString() : std::string();
+    };
+    const std::string sentence =
+        SpokenSum(textOf(drill::Box::Text1), textOf(drill::Box::Text2), textOf(drill::Box::Text3));
+    if (!sentence.empty())
+        announcer_.Announce(QString::fromStdString(sentence));
 }
 
 void Form1::OnModeButtonClicked(drill::ModeButton button) {

@@ -15,9 +15,10 @@
 //   a mode button clicked       SelectMode for that button (again when it is already on)
 //
 // After NewQuestion and ShowAnswer the window tells a listening screen reader the sum it now
-// shows (ui/spoken.h, ui/announcer.h): the boxes that change do not have the focus, so a screen
-// reader would say nothing of them. A mode button needs nothing more: the keys that choose it
-// move the focus onto it, and a screen reader says the focused button.
+// shows, read from the boxes (ui/spoken.h, ui/announcer.h): the boxes that change do not have the
+// focus, so a screen reader would say nothing of them. A press that changes nothing the window
+// shows (past the count's end, 答え once more) tells it nothing. A mode button needs nothing more:
+// the keys that choose it move the focus onto it, and a screen reader says the focused button.
 //
 // The drill reads and writes the window only through the DrillView operations below, which act
 // on the four boxes and the 26 mode buttons. The window owns the drill's values and the run's one
@@ -73,7 +74,15 @@ class Form1 final : public QWidget, public drill::DrillView {
     void OnQuestionClicked();
     void OnAnswerClicked();
     void OnModeButtonClicked(drill::ModeButton button);
-    void AnnounceSum(std::optional<std::int16_t> sum);
+
+    // What the four boxes show: each one's text and whether it is shown.
+    struct BoxesShown {
+        std::array<QString, drill::kBoxes.size()> texts;
+        std::array<bool, drill::kBoxes.size()> shown{};
+        bool operator==(const BoxesShown&) const = default;
+    };
+    BoxesShown ShownBoxes() const;
+    void AnnounceSum(const BoxesShown& before);
 
     QLineEdit* box(drill::Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
     QRadioButton* modeButton(drill::ModeButton button) const {

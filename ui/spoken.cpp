@@ -4,15 +4,32 @@
 
 #include "ui/spoken.h"
 
-#include "drill/numbers.h"
+#include <initializer_list>
 
 namespace ui {
 
-std::string SpokenSum(std::int16_t first, std::int16_t second, std::optional<std::int16_t> sum) {
-    std::string sentence = drill::IntToText(first) + " たす " + drill::IntToText(second) + " は";
-    if (sum)
-        sentence += " " + drill::IntToText(*sum);
+namespace {
+
+// The words that are there, one space between each two.
+std::string Joined(std::initializer_list<std::string_view> words) {
+    std::string sentence;
+    for (const std::string_view word : words) {
+        if (word.empty())
+            continue;
+        if (!sentence.empty())
+            sentence += ' ';
+        sentence += word;
+    }
     return sentence;
+}
+
+}  // namespace
+
+std::string SpokenSum(std::string_view first, std::string_view second, std::string_view sum) {
+    // The signs are said only along with a number they stand beside.
+    if (first.empty() && second.empty())
+        return std::string(sum);
+    return Joined({first, "たす", second, "は", sum});
 }
 
 }  // namespace ui

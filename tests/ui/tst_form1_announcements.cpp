@@ -9,6 +9,8 @@
 // that nothing of this runs while no one listens.
 
 #include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -38,6 +40,39 @@ void RecordAnnouncement(QAccessibleEvent* event) {
         announced << said;
 }
 
+// The window's accessible children in their order: each control by its name, the notification
+// object as "(notification)".
+QStringList AccessibleChildren(ui::Form1& form) {
+    QStringList children;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    for (int n = 0; n < window->childCount(); ++n) {
+        QAccessibleInterface* child = window->child(n);
+        children << (child->role() == QAccessible::Notification ? u"(notification)"_s
+                                                                : child->object()->objectName());
+    }
+    return children;
+}
+
+// Clicks the named control, or, for "Text1=5", clicks into Text1 and types 5 over its text (for
+// "Text1=", empties it).
+void Do(ui::Form1& form, const QString& step) {
+    const qsizetype equals = step.indexOf(u'=');
+    if (equals < 0) {
+        ClickOn(form, step);
+        return;
+    }
+    const QString name = step.left(equals);
+    const QString typed = step.mid(equals + 1);
+    auto* box = qobject_cast<QLineEdit*>(ui::testing::ControlNamed(form, name));
+    ClickOn(form, name);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), typed);
+}
+
+constexpr int kCountLimit = 32767;
+
 }  // namespace
 
 class TestForm1Announcements : public QObject {
@@ -64,40 +99,82 @@ void TestForm1Announcements::cleanupTestCase() {
 }
 
 void TestForm1Announcements::announcements_data() {
-    QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<QStringList>("said");  // after each click, empty for nothing
+    QTest::addColumn<int>("questionsFirst");  // asked before the steps, their words unchecked
+    QTest::addColumn<QStringList>("steps");   // see Do()
+    QTest::addColumn<QStringList>("said");    // after each step, empty for nothing
     // The draws are those of every run: first addends 8, 2, 9, …; see tst_form1_drill.
-    QTest::newRow("本番 一の段: question, answer, question")
-        << QStringList{u"Command1"_s, u"Command3"_s, u"Command1"_s}
-        << QStringList{u"8 たす 1 は"_s, u"8 たす 1 は 9"_s, u"2 たす 1 は"_s};
+    QTest::newRow("本番 一の段: question, answer, answer again, question")
+        << 0 << QStringList{u"Command1"_s, u"Command3"_s, u"Command3"_s, u"Command1"_s}
+        << QStringList{u"8 たす 1 は"_s, u"8 たす 1 は 9"_s, QString(), u"2 たす 1 は"_s};
     QTest::newRow("本番 十の段: a two-digit second addend")
-        << QStringList{u"Option10"_s, u"Command1"_s, u"Command3"_s}
+        << 0 << QStringList{u"Option10"_s, u"Command1"_s, u"Command3"_s}
         << QStringList{QString(), u"8 たす 10 は"_s, u"8 たす 10 は 18"_s};
     QTest::newRow("本番 二桁②: two-digit addends, a three-digit sum")
-        << QStringList{u"Option14"_s, u"Command1"_s, u"Command3"_s}
+        << 0 << QStringList{u"Option14"_s, u"Command1"_s, u"Command3"_s}
         << QStringList{QString(), u"22 たす 91 は"_s, u"22 たす 91 は 113"_s};
+    // 答え shows nothing new where the question showed the sum already.
     QTest::newRow("練習 三の段: the sum with the question")
-        << QStringList{u"Option17"_s, u"Command1"_s, u"Command1"_s, u"Command3"_s}
-        << QStringList{QString(), u"1 たす 3 は 4"_s, u"2 たす 3 は 5"_s, u"2 たす 3 は 5"_s};
-    QTest::newRow("練習 二桁①") << QStringList{u"Option26"_s, u"Command1"_s}
+        << 0 << QStringList{u"Option17"_s, u"Command1"_s, u"Command1"_s, u"Command3"_s}
+        << QStringList{QString(), u"1 たす 3 は 4"_s, u"2 たす 3 は 5"_s, QString()};
+    QTest::newRow("練習 二桁①") << 0 << QStringList{u"Option26"_s, u"Command1"_s}
                                 << QStringList{QString(), u"22 たす 10 は 32"_s};
-    QTest::newRow("答え before any question")
-        << QStringList{u"Command3"_s} << QStringList{u"0 たす 1 は 1"_s};
+    // The boxes as they stand, not the drill's addends.
+    QTest::newRow("答え before any question: the sum alone")
+        << 0 << QStringList{u"Command3"_s} << QStringList{u"1"_s};
+    QTest::newRow("答え beside boxes a mode button emptied: the sum alone")
+        << 0 << QStringList{u"Command1"_s, u"Option5"_s, u"Command3"_s}
+        << QStringList{u"8 たす 1 は"_s, QString(), u"13"_s};
+    QTest::newRow("Text1 typed over, then 答え")
+        << 0 << QStringList{u"Command1"_s, u"Text1=5"_s, u"Command3"_s}
+        << QStringList{u"8 たす 1 は"_s, QString(), u"5 たす 1 は 9"_s};
+    QTest::newRow("Text1 emptied, then 答え")
+        << 0 << QStringList{u"Command1"_s, u"Text1="_s, u"Command3"_s}
+        << QStringList{u"8 たす 1 は"_s, QString(), u"たす 1 は 9"_s};
+    // The 15th and 16th questions are both 9 + 1: the second 答え only shows the sum again.
+    QTest::newRow("本番 一の段: the same question twice")
+        << 15 << QStringList{u"Command3"_s, u"Command1"_s, u"Command3"_s}
+        << QStringList{u"9 たす 1 は 10"_s, u"9 たす 1 は"_s, u"9 たす 1 は 10"_s};
+    // Past the count's end 問題１ changes nothing, and says nothing.
+    QTest::newRow("the count's end")
+        << kCountLimit << QStringList{u"Command1"_s, u"Command3"_s, u"Command1"_s}
+        << QStringList{QString(), u"2 たす 1 は 3"_s, QString()};
 }
 
-// After each question and each answer a listening screen reader is told, once and politely, the
-// sum the window now shows; choosing a mode tells it nothing.
+// After each question and each answer that changes what the window shows, a listening screen
+// reader is told, once and politely, the sum line as the boxes now show it; choosing a mode, or a
+// press that changes nothing, tells it nothing. Through all of it the window's accessible
+// children keep their order, with the notification object, once there is one, first.
 void TestForm1Announcements::announcements() {
-    QFETCH(QStringList, clicks);
+    QFETCH(int, questionsFirst);
+    QFETCH(QStringList, steps);
     QFETCH(QStringList, said);
     ui::Form1 form;
+    const QStringList controls = AccessibleChildren(form);
+    [[maybe_unused]] bool announcedYet = false;  // read only where there is a notification object
+    if (questionsFirst > 0) {
+        auto* question = qobject_cast<QPushButton*>(ui::testing::ControlNamed(form, u"Command1"_s));
+        for (int n = 0; n < questionsFirst; ++n)
+            question->click();
+        const auto* count = qobject_cast<QLineEdit*>(ui::testing::ControlNamed(form, u"Text4"_s));
+        QCOMPARE(count->text(), QString::number(questionsFirst));
+        announcedYet = true;
+    }
     QVERIFY(ui::testing::ShowAndWait(form));
-    for (qsizetype n = 0; n < clicks.size(); ++n) {
+    for (qsizetype n = 0; n < steps.size(); ++n) {
         announced.clear();
-        ClickOn(form, clicks[n]);
+        Do(form, steps[n]);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList expected = said[n].isEmpty() ? QStringList() : QStringList{said[n]};
-        QVERIFY2(announced == expected, qPrintable(clicks[n] + u": "_s + announced.join(u" / "_s) +
+        QVERIFY2(announced == expected, qPrintable(steps[n] + u": "_s + announced.join(u" / "_s) +
                                                    u" after "_s + Shown(form)));
+        announcedYet = announcedYet || !expected.isEmpty();
+        QStringList children = controls;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        if (announcedYet)
+            children.prepend(u"(notification)"_s);
+#endif
+        QCOMPARE(AccessibleChildren(form), children);
     }
 }
 
