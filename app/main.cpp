@@ -7,11 +7,50 @@
 // reached; 2 on a usage error. The last three open no window and need no window system.
 
 #include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QString>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/command_line.h"
 #include "app/window_system.h"
 #include "ui/form1.h"
+
+namespace {
+
+// The name of the program's desktop entry, org.nupura.Nupura.desktop, and of its icon.
+const QString kDesktopEntry = QStringLiteral("org.nupura.Nupura");
+
+// The window's icon: the installed one as the desktop's icon theme finds it, else the program's
+// own copy. Without Qt's SVG icon engine the theme finds none in the installed SVG; the copy, in
+// PNG, needs no plugin, and is read only where the theme has none.
+QIcon WindowIcon() {
+    const QIcon installed = QIcon::fromTheme(kDesktopEntry);
+    if (!installed.isNull())
+        return installed;
+    QIcon own;
+    for (const int size : {16, 32, 48, 64})
+        own.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(kDesktopEntry));
+    return own;
+}
+
+// Gives the window its icon once its first frame is shown. Finding the icon reads the whole icon
+// theme's index, which costs a third as much again as the rest of the start-up, and nothing in
+// the first frame shows the icon: the window manager or compositor takes it up when it comes.
+class IconAfterFirstFrame final : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            // The frame is painted while the expose is handled; the icon follows it.
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(WindowIcon()); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     const app::CommandLine line = app::ParseCommandLine(app::ArgumentsOf(argc, argv));
@@ -33,8 +72,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The desktop ties the window to its entry by this name: on Wayland it is the window's app
+    // id; on X11 the entry's StartupWMClass names the WM_CLASS that Qt sets, "nupura" from the
+    // program's name. Set before QApplication exists, which may hand it to the desktop at once.
+    QGuiApplication::setDesktopFileName(kDesktopEntry);
     // QApplication takes Qt's own options out of argv.
     QApplication application(argc, argv);
+    IconAfterFirstFrame icon;
+    application.installEventFilter(&icon);
     ui::Form1 form;
     if (line.fullScreen)
         form.showFullScreen();

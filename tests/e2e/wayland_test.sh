@@ -5,8 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The real program on Wayland through Qt's own Wayland platform, in a headless Weston of the
-# test's own: it maps a top-level titled "Form1", presents a frame whose content is the client
-# area's 480 × 396 pixels, keeps running until it is ended, and writes nothing on its output.
+# test's own: it maps a top-level titled "Form1" whose app id names its desktop entry, presents a
+# frame whose content is the client area's 480 × 396 pixels, keeps running until it is ended, and
+# writes nothing on its output.
 #
 #   tests/e2e/wayland_test.sh path/to/nupura
 #
@@ -107,6 +108,11 @@ for _ in $(seq 200); do
 done
 presented || fail "no top-level Form1 presented a frame of 480 × 396 pixels"
 echo "Form1 mapped and presented a frame of 480 × 396 pixels"
+# Its app id is the name of the desktop entry in data/, so that the desktop ties it to the entry.
+app_id=$(basename "$(dirname "$0")"/../../data/*.desktop .desktop)
+grep -E "xdg_toplevel[@#][0-9]+\.set_app_id\(" "$dir/nupura.log" | grep -qF "(\"$app_id\")" ||
+    fail "the top-level's app id is not $app_id: $(grep -o 'set_app_id([^)]*)' "$dir/nupura.log")"
+echo "app id $app_id"
 
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
 kill "$pid"

@@ -4,10 +4,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The real program in a real X server: its window appears titled "Form1" with a client area of
-# 480 × 396 pixels, and a click on 問題１ makes the question count appear in Text4. Then the
-# window is resized to 960 × 792, and a click on 問題１ where it stands at twice the size counts
-# the next question in Text4, at twice the size too.
+# The real program in a real X server: its window appears titled "Form1", tied to its desktop
+# entry and with an icon, with a client area of 480 × 396 pixels, and a click on 問題１ makes the
+# question count appear in Text4. Then the window is resized to 960 × 792, and a click on 問題１
+# where it stands at twice the size counts the next question in Text4, at twice the size too.
 #
 #   tests/e2e/window_test.sh path/to/nupura
 #
@@ -59,6 +59,22 @@ wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 
     fail "no window titled Form1 appeared"
 title=$(xdotool getwindowname "$wid")
 [ "$title" = "Form1" ] || fail "window title is '$title'"
+# Tied to its desktop entry in data/ as GNOME and KDE tie an X11 window: a part of its WM_CLASS
+# is the entry's StartupWMClass or the entry's name. And it has an icon, soon after its first frame.
+entry=$(ls "$here"/../../data/*.desktop)
+wm_class=$(xprop -id "$wid" WM_CLASS)
+tied=
+for id in "$(basename "$entry" .desktop)" $(sed -n 's/^StartupWMClass=//p' "$entry"); do
+    if [[ $wm_class == *\"$id\"* ]]; then tied=$id; fi
+done
+[ -n "$tied" ] || fail "$wm_class names neither $(basename "$entry") nor its StartupWMClass"
+for _ in $(seq 50); do
+    icons=$(xprop -id "$wid" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ') || true
+    [ -n "$icons" ] && break
+    sleep 0.1
+done
+[ -n "$icons" ] || fail "the window has no _NET_WM_ICON"
+echo "$wm_class, tied to $(basename "$entry") by '$tied'; _NET_WM_ICON: $icons"
 
 field() { sed -n "s/^ *$1: *\(-\{0,1\}[0-9]*\).*/\1/p" <<<"$info"; }
 measure() {
