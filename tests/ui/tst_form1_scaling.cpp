@@ -460,13 +460,14 @@ void TestForm1Scaling::headersFit() {
 
 void TestForm1Scaling::modeButtonMarks_data() {
     QTest::addColumn<QSize>("size");
-    // 2 ×, and scales at which a button's width is a rounded fraction of a pixel: a mark's side
-    // truncated there is a pixel short.
-    for (const QSize size : {QSize(960, 792), QSize(885, 792), QSize(603, 792), QSize(1440, 1188)})
+    // 2 ×, scales at which a button's width is a rounded fraction of a pixel (a mark's side
+    // truncated there is a pixel short), and two below 1 ×.
+    for (const QSize size : {QSize(960, 792), QSize(885, 792), QSize(603, 792), QSize(1440, 1188),
+                             QSize(400, 330), QSize(471, 389)})
         QTest::addRow("%d × %d", size.width(), size.height()) << size;
 }
 
-// At a larger size every mode button's round mark fills its width, as at 1 ×.
+// At a larger or smaller size every mode button's round mark fills its width, as at 1 ×.
 void TestForm1Scaling::modeButtonMarks() {
     QFETCH(QSize, size);
     ui::Form1 form;
