@@ -143,8 +143,7 @@ QRect Opening(QMargins frame) {
 // Fits the window, once, to the frame the window system has given it: as soon as the window is
 // first shown on the screen, if its frame does not lie wholly in the screen's available area, or
 // the estimated frame left the layout smaller than it need be, the window takes the size and
-// place the actual frame allows. A window that opens maximised or full screen is left as it is.
-// It is none of the window's children, which are its controls alone, and goes when it has done
+// place the actual frame allows. It is none of the window's children, which are its controls alone, and goes when it has done
 // its work or with the window.
 class FrameFit final : public QObject {
   public:
@@ -171,7 +170,7 @@ class FrameFit final : public QObject {
   private:
     void Fit() {
         deleteLater();
-        // Nor one that has been given another size meanwhile.
+        // Maximised, full screen, or given another size since it was shown: left as it is.
         if (form_.windowState() != Qt::WindowNoState || form_.size() != shown_)
             return;
         const QRect client = form_.geometry();
