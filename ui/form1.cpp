@@ -143,8 +143,8 @@ QRect Opening(QMargins frame) {
 // Fits the window, once, to the frame the window system has given it: as soon as the window is
 // first shown on the screen, if its frame does not lie wholly in the screen's available area, or
 // the estimated frame left the layout smaller than it need be, the window takes the size and
-// place the actual frame allows. It is none of the window's children, which are its controls alone, and goes when it has done
-// its work or with the window.
+// place the actual frame allows. It is none of the window's children, which are its controls
+// alone, and goes when it has done its work or with the window.
 class FrameFit final : public QObject {
   public:
     explicit FrameFit(QWidget& form) : form_(form) {
