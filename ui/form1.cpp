@@ -5,12 +5,15 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -117,20 +120,94 @@ QPalette WindowPalette() {
     return palette;
 }
 
+// The frame the window expects before it is shown: a title bar and thin edges. On X11 the window
+// manager frames the window only as it maps it, so its frame is known once it is shown; the
+// window then fits itself to the frame it has (FrameFit).
+constexpr QMargins kFrameEstimate(4, 32, 4, 4);
+
+// The client area the window opens with: the layout's own place and size where the screen
+// there has room for them, else the largest scale of the layout that fits its available area
+// with `frame` round it, moved onto it.
+QRect Opening(QMargins frame) {
+    const TwipRect& client = kForm1Layout.clientArea;
+    const QRect own(TwipsToPixels(client.left), TwipsToPixels(client.top),
+                    TwipsToPixels(client.width), TwipsToPixels(client.height));
+    QScreen* screen = QGuiApplication::screenAt(own.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return own;
+    return OpeningGeometry(screen->availableGeometry(), frame, own.topLeft());
+}
+
+// Fits the window, once, to the frame the window system has given it: as soon as the window is
+// first shown on the screen, if its frame does not lie wholly in the screen's available area, or
+// the estimated frame left the layout smaller than it need be, the window takes the size and
+// place the actual frame allows. It is none of the window's children, which are its controls
+// alone, and goes when it has done its work or with the window.
+class FrameFit final : public QObject {
+  public:
+    explicit FrameFit(QWidget& form) : form_(form) {
+        form.installEventFilter(this);
+        connect(&form, &QObject::destroyed, this, [this] { delete this; });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        QWindow* window = form_.windowHandle();
+        if (watched == &form_ && event->type() == QEvent::Show && window) {
+            form_.removeEventFilter(this);
+            window->installEventFilter(this);
+            shown_ = form_.size();
+        } else if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+            window->removeEventFilter(this);
+            // After the expose has been handled, with the frame that the window was shown in.
+            QMetaObject::invokeMethod(this, &FrameFit::Fit, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void Fit() {
+        deleteLater();
+        // Maximised, full screen, or given another size since it was shown: left as it is.
+        if (form_.windowState() != Qt::WindowNoState || form_.size() != shown_)
+            return;
+        const QRect client = form_.geometry();
+        const QRect outer = form_.frameGeometry();
+        const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                             outer.right() - client.right(), outer.bottom() - client.bottom());
+        QScreen* screen = form_.screen();
+        if (!screen)
+            return;
+        const QRect fitted = OpeningGeometry(screen->availableGeometry(), frame, client.topLeft());
+        form_.setMinimumSize(MinimumClientArea().boundedTo(fitted.size()));
+        if (PlacedByWindowSystem()) {
+            if (fitted.size() != client.size())
+                form_.resize(fitted.size());
+        } else if (fitted != client) {
+            form_.setGeometry(fitted);
+        }
+    }
+
+    QWidget& form_;
+    QSize shown_;  // as the window was first shown
+};
+
 }  // namespace
 
 Form1::Form1() {
     JoinDesktop();
     setWindowTitle(ToQString(kForm1Layout.title));
     setAccessibleName(ToQString(kForm1Layout.accessibleName));
-    const TwipRect& client = kForm1Layout.clientArea;
-    const QRect area(TwipsToPixels(client.left), TwipsToPixels(client.top),
-                     TwipsToPixels(client.width), TwipsToPixels(client.height));
+    // Never more than the screen has room for, and down to two thirds of its size.
+    const QRect area = Opening(kFrameEstimate);
     if (PlacedByWindowSystem())
         resize(area.size());
     else
         setGeometry(area);
-    setMinimumSize(size());
+    setMinimumSize(MinimumClientArea().boundedTo(size()));
+    new FrameFit(*this);
     setPalette(WindowPalette());
     setAutoFillBackground(true);
     // The program's default font is the window's: a box lays out its text in the application's

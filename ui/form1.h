@@ -24,9 +24,11 @@
 // on the four boxes and the 26 mode buttons. The window owns the drill's values and the run's one
 // random generator.
 //
-// The window opens at the layout's own size and can grow: resized, maximised or full screen
-// (toggled by the platform's full-screen key and by F11, left by Esc), it draws the whole layout
-// scaled to fit and centred (ui/scaled_layout.h). Changing its size runs no drill operation and
+// The window opens at the layout's own size where its screen has room for that and the frame,
+// else at the largest scale of it that fits the screen's available area. It can grow, and shrink
+// to two thirds of its own size: resized, maximised or full screen (toggled by the platform's
+// full-screen key and by F11, left by Esc), it draws the whole layout scaled to fit and centred
+// (ui/scaled_layout.h). Changing its size runs no drill operation and
 // leaves every text, selection and the focus as they were.
 
 #include <QWidget>

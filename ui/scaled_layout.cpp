@@ -20,14 +20,14 @@ const TwipRect& LayoutArea() {
 LayoutScale LayoutScale::ToFit(QSize clientArea) {
     const int width = TwipsToPixels(LayoutArea().width);
     const int height = TwipsToPixels(LayoutArea().height);
-    if (clientArea.width() < width || clientArea.height() < height)
-        return {};
+    // A scale of 0 would ask for fonts of 0 points.
+    const QSize area = clientArea.expandedTo({1, 1});
     // W / width against H / height, compared without division.
-    if (static_cast<long long>(clientArea.width()) * height <=
-        static_cast<long long>(clientArea.height()) * width) {
-        return {clientArea.width(), width};
+    if (static_cast<long long>(area.width()) * height <=
+        static_cast<long long>(area.height()) * width) {
+        return {area.width(), width};
     }
-    return {clientArea.height(), height};
+    return {area.height(), height};
 }
 
 int LayoutScale::Pixels(int twips) const {
@@ -74,6 +74,34 @@ ScaledLayout ScaledLayout::ForClientArea(QSize clientArea) {
 
 QSize ScaledLayout::Size() const {
     return {scale.Pixels(LayoutArea().width), scale.Pixels(LayoutArea().height)};
+}
+
+QSize MinimumClientArea() {
+    return ScaledLayout{.scale = {2, 3}}.Size();
+}
+
+QRect OpeningGeometry(QRect available, QMargins frame, QPoint place) {
+    LayoutScale scale = LayoutScale::ToFit(available.marginsRemoved(frame).size());
+    if (scale.Factor() > 1)
+        scale = {};
+    QSize size = ScaledLayout{.scale = scale}.Size();
+    // Each side is rounded on its own, so the size may hold the layout at a scale a little
+    // smaller than the one it came from, with a pixel to spare; the size that layout takes is one
+    // it fills exactly. Each step only shrinks the size.
+    for (QSize filled = ScaledLayout::ForClientArea(size).Size(); filled != size;
+         filled = ScaledLayout::ForClientArea(size).Size())
+        size = filled;
+    // The frame's far edge back inside first, then its near edge: where the two cannot both be
+    // inside, the near edge, with the title bar and the window's menu, stays on the screen.
+    const auto along = [](int at, int length, int before, int after, int first, int end) {
+        at = std::min(at, end - after - length);
+        return std::max(at, first + before);
+    };
+    const int x = along(place.x(), size.width(), frame.left(), frame.right(), available.left(),
+                        available.left() + available.width());
+    const int y = along(place.y(), size.height(), frame.top(), frame.bottom(), available.top(),
+                        available.top() + available.height());
+    return {QPoint(x, y), size};
 }
 
 }  // namespace ui

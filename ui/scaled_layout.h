@@ -6,13 +6,15 @@
 
 // The window's layout at the size of its client area.
 //
-// The control table is laid out for a client area of 480 × 396 pixels. A larger client area
-// shows the same layout, uniformly scaled by s = min(W / 480, H / 396) and centred, the rest of
-// the client area in the window's background. Each edge of a control is placed from its twips at
-// that scale and rounded on its own, so that neighbouring controls still meet; point sizes are
-// multiplied by s, line widths too (rounded, never below one pixel). At s = 1 every figure is the
-// one PixelGeometry() gives, so the window at its own size is the window as laid out.
+// The control table is laid out for a client area of 480 × 396 pixels. A client area of any
+// other size shows the same layout, uniformly scaled by s = min(W / 480, H / 396), larger or
+// smaller, and centred, the rest of the client area in the window's background. Each edge of a
+// control is placed from its twips at that scale and rounded on its own, so that neighbouring
+// controls still meet; point sizes are multiplied by s, line widths too (rounded, never below one
+// pixel). At s = 1 every figure is the one PixelGeometry() gives, so the window at its own size is
+// the window as laid out.
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -29,8 +31,8 @@ class LayoutScale {
     constexpr LayoutScale(int numerator, int denominator)
         : numerator_(numerator), denominator_(denominator) {}
 
-    // The largest scale at which the layout's 480 × 396 pixels fit into `clientArea`, never
-    // below 1.
+    // The largest scale at which the layout's 480 × 396 pixels fit into `clientArea`, above or
+    // below 1 (and above 0, however small the area).
     static LayoutScale ToFit(QSize clientArea);
 
     double Factor() const { return static_cast<double>(numerator_) / denominator_; }
@@ -72,5 +74,16 @@ struct ScaledLayout {
 
     friend bool operator==(const ScaledLayout&, const ScaledLayout&) = default;
 };
+
+// The least client area the window lets itself be made: the layout at two thirds of its size,
+// 320 × 264. The column headers still hold their three characters there; much below it their
+// lines, which shrink by whole pixels, outgrow the labels.
+QSize MinimumClientArea();
+
+// Where the window's client area opens on a screen whose area free for windows is `available`,
+// with a frame of `frame` round it, at `place` where it can: the layout's own size where that and
+// the frame fit in the available area, else the largest uniform scale of it that does; moved as
+// little as keeps the whole frame in the available area.
+QRect OpeningGeometry(QRect available, QMargins frame, QPoint place);
 
 }  // namespace ui

@@ -116,7 +116,7 @@ void TestForm1Layout::window() {
     const ui::Form1 form;
     QCOMPARE(form.windowTitle(), u"Form1"_s);
     QCOMPARE(form.geometry(), QRect(76, 101, 480, 396));
-    QCOMPARE(form.minimumSize(), QSize(480, 396));
+    QCOMPARE(form.minimumSize(), QSize(320, 264));
     QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QVERIFY(form.autoFillBackground());
     QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 255, 192));

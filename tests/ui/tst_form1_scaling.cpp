@@ -8,9 +8,12 @@
 // but the layout.
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
+#include <QScreen>
 #include <QTest>
 #include <QTextLayout>
 #include <QWindow>
@@ -87,6 +90,15 @@ void ClientSizeRows() {
     QTest::newRow("960 × 792 and back to 480 × 396")
         << Sizes{{960, 792}, {480, 396}} << 1 << 1 << QPoint(0, 0) << 3 << 1
         << QRect(336, 176, 49, 33);
+    QTest::newRow("471 × 389, a little smaller")
+        << Sizes{{471, 389}} << 471 << 480 << QPoint(0, 0) << 3 << 1 << QRect(330, 173, 48, 32);
+    QTest::newRow("400 × 330, five sixths")
+        << Sizes{{400, 330}} << 400 << 480 << QPoint(0, 0) << 3 << 1 << QRect(280, 147, 41, 27);
+    QTest::newRow("640 × 372, maximised on a 640 × 400 screen, letterboxed")
+        << Sizes{{640, 372}} << 372 << 396 << QPoint(94, 0) << 3 << 1 << QRect(410, 165, 45, 31);
+    QTest::newRow("960 × 792 and down to 320 × 264, two thirds, the least")
+        << Sizes{{960, 792}, {320, 264}} << 2 << 3 << QPoint(0, 0) << 2 << 1
+        << QRect(224, 117, 33, 22);
 }
 
 // The window shown and given each size in turn.
@@ -207,6 +219,12 @@ class TestForm1Scaling : public QObject {
   private Q_SLOTS:
     void fit_data();
     void fit();
+    void opening_data();
+    void opening();
+    void opensOnItsScreen_data();
+    void opensOnItsScreen();
+    void minimumSize_data();
+    void minimumSize();
     void layout_data();
     void layout();
     void painted_data();
@@ -233,14 +251,19 @@ void TestForm1Scaling::fit_data() {
     QTest::newRow("one pixel wider") << QSize(481, 396) << QSize(480, 396) << QPoint(0, 0);
     QTest::newRow("two pixels wider") << QSize(482, 396) << QSize(480, 396) << QPoint(1, 0);
     QTest::newRow("smaller than its own size")
-        << QSize(300, 200) << QSize(480, 396) << QPoint(0, 0);
+        << QSize(300, 200) << QSize(242, 200) << QPoint(29, 0);
+    QTest::newRow("half size") << QSize(240, 198) << QSize(240, 198) << QPoint(0, 0);
+    QTest::newRow("narrow and small") << QSize(360, 500) << QSize(360, 297) << QPoint(0, 101);
+    QTest::newRow("a pixel") << QSize(1, 1) << QSize(1, 1) << QPoint(0, 0);
+    QTest::newRow("nothing") << QSize(0, 0) << QSize(1, 1) << QPoint(0, 0);
     QTest::newRow("1920 × 1080, full HD")
         << QSize(1920, 1080) << QSize(1309, 1080) << QPoint(305, 0);
     QTest::newRow("7680 × 4320") << QSize(7680, 4320) << QSize(5236, 4320) << QPoint(1222, 0);
     QTest::newRow("tall and narrow") << QSize(600, 4000) << QSize(600, 495) << QPoint(0, 1752);
 }
 
-// The layout's size and corner in a client area: as large as fits, centred, never below 1 ×.
+// The layout's size and corner in a client area: as large as fits, larger or smaller than its
+// own, centred; above 0 however small the area, so that no font is of 0 points.
 void TestForm1Scaling::fit() {
     QFETCH(QSize, clientArea);
     QFETCH(QSize, layout);
@@ -248,7 +271,51 @@ void TestForm1Scaling::fit() {
     const ui::ScaledLayout fitted = ui::ScaledLayout::ForClientArea(clientArea);
     QCOMPARE(fitted.Size(), layout);
     QCOMPARE(fitted.origin, origin);
-    QVERIFY(fitted.scale.Factor() >= 1);
+    QVERIFY(fitted.scale.Factor() > 0);
+    QVERIFY(fitted.scale.LineWidth(1) >= 1);
+}
+
+void TestForm1Scaling::opening_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("client");
+    const QMargins openbox(1, 20, 1, 1);
+    QTest::newRow("1280 × 1024: its own size and place")
+        << QRect(0, 0, 1280, 1024) << openbox << QRect(76, 101, 480, 396);
+    QTest::newRow("exactly room for it and its frame")
+        << QRect(0, 0, 482, 417) << openbox << QRect(1, 20, 480, 396);
+    QTest::newRow("a pixel too low: smaller, by its height")
+        << QRect(0, 0, 482, 416) << openbox << QRect(2, 20, 479, 395);
+    QTest::newRow("640 × 400 (1280 × 800 at scale 2): by its height")
+        << QRect(0, 0, 640, 400) << openbox << QRect(76, 20, 459, 379);
+    QTest::newRow("640 × 400 with a panel of 32 at the top")
+        << QRect(0, 32, 640, 368) << openbox << QRect(76, 52, 421, 347);
+    QTest::newRow("a screen to the right with a panel on its left")
+        << QRect(1340, 0, 600, 1080) << openbox << QRect(1341, 101, 480, 396);
+    QTest::newRow("narrow: by its width, moved left")
+        << QRect(0, 0, 400, 900) << QMargins(4, 30, 4, 4) << QRect(5, 101, 391, 323);
+    QTest::newRow("no frame, 480 × 396 exactly")
+        << QRect(0, 0, 480, 396) << QMargins() << QRect(0, 0, 480, 396);
+    QTest::newRow("smaller than the frame")
+        << QRect(0, 0, 10, 10) << QMargins(4, 30, 4, 4) << QRect(5, 30, 1, 1);
+}
+
+// Where the window opens: at its own place and size where the screen holds them with the
+// frame; else at the largest scale that fits, moved as little as keeps its frame in the
+// screen's available area, the title bar before the bottom edge where both cannot be.
+void TestForm1Scaling::opening() {
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, client);
+    const QRect opened = ui::OpeningGeometry(available, frame, QPoint(76, 101));
+    QCOMPARE(opened, client);
+    const QRect outer = opened.marginsAdded(frame);
+    if (available.width() >= frame.left() + frame.right() + 1 &&
+        available.height() >= frame.top() + frame.bottom() + 1)
+        QVERIFY(available.contains(outer));
+    QVERIFY(opened.width() <= 480 && opened.height() <= 396);
+    // What it opens at is a layout that fills it, as large as fits.
+    QCOMPARE(ui::ScaledLayout::ForClientArea(opened.size()).Size(), opened.size());
 }
 
 void TestForm1Scaling::layout_data() {
@@ -290,6 +357,8 @@ void TestForm1Scaling::layout() {
         QCOMPARE(widget->font().families(), families);
         if (control.kind == ui::ControlKind::Shape)
             QCOMPARE(static_cast<const ui::ShapeWidget*>(widget)->borderWidth(), gridWidth);
+        QVERIFY2(form.rect().contains(widget->geometry()),
+                 qPrintable(name + u" outside the client area"_s));
     }
 
     // The layout's edges meet the letterbox: Shape1 reaches 12 twips past the grid, to the
@@ -350,8 +419,9 @@ void TestForm1Scaling::painted() {
 void TestForm1Scaling::headersFit_data() {
     QTest::addColumn<QSize>("size");
     for (const QSize size :
-         {QSize(480, 396), QSize(600, 495), QSize(720, 594), QSize(960, 792), QSize(1366, 768),
-          QSize(800, 1280), QSize(1920, 1080), QSize(1440, 1188), QSize(3840, 2160)}) {
+         {QSize(320, 264), QSize(336, 277), QSize(360, 297), QSize(420, 347), QSize(480, 396),
+          QSize(600, 495), QSize(720, 594), QSize(960, 792), QSize(1366, 768), QSize(800, 1280),
+          QSize(1920, 1080), QSize(1440, 1188), QSize(3840, 2160)}) {
         QTest::newRow(qPrintable(u"%1 × %2"_s.arg(size.width()).arg(size.height()))) << size;
     }
 }
@@ -390,13 +460,14 @@ void TestForm1Scaling::headersFit() {
 
 void TestForm1Scaling::modeButtonMarks_data() {
     QTest::addColumn<QSize>("size");
-    // 2 ×, and scales at which a button's width is a rounded fraction of a pixel: a mark's side
-    // truncated there is a pixel short.
-    for (const QSize size : {QSize(960, 792), QSize(885, 792), QSize(603, 792), QSize(1440, 1188)})
+    // 2 ×, scales at which a button's width is a rounded fraction of a pixel (a mark's side
+    // truncated there is a pixel short), and two below 1 ×.
+    for (const QSize size : {QSize(960, 792), QSize(885, 792), QSize(603, 792), QSize(1440, 1188),
+                             QSize(400, 330), QSize(471, 389)})
         QTest::addRow("%d × %d", size.width(), size.height()) << size;
 }
 
-// At a larger size every mode button's round mark fills its width, as at 1 ×.
+// At a larger or smaller size every mode button's round mark fills its width, as at 1 ×.
 void TestForm1Scaling::modeButtonMarks() {
     QFETCH(QSize, size);
     ui::Form1 form;
@@ -615,9 +686,74 @@ void TestForm1Scaling::opensAtItsOwnSize() {
     QCOMPARE(form.size(), QSize(480, 396));
     QVERIFY(ui::testing::ShowAndWait(form));
     QCOMPARE(form.size(), QSize(480, 396));
-    QCOMPARE(form.minimumSize(), QSize(480, 396));
+    QCOMPARE(form.minimumSize(), QSize(320, 264));
     QCOMPARE(form.windowState(), Qt::WindowNoState);
     QCOMPARE(ControlNamed(form, u"Command1"_s)->geometry(), QRect(336, 176, 49, 33));
+}
+
+void TestForm1Scaling::opensOnItsScreen_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("opening");  // as the window is built, before it is shown
+    QTest::addColumn<QRect>("shown");    // once shown, with this platform's frame
+    QTest::addColumn<QSize>("minimum");
+    // The offscreen platform's own screen, and those of tests/ui/screen_*.json. Its frame has
+    // 2 pixels on each side.
+    QTest::newRow("800 × 600") << QSize(800, 600) << QRect(76, 101, 480, 396)
+                               << QRect(76, 101, 480, 396) << QSize(320, 264);
+    QTest::newRow("640 × 400") << QSize(640, 400) << QRect(76, 32, 441, 364)
+                               << QRect(76, 2, 480, 396) << QSize(320, 264);
+    QTest::newRow("200 × 150") << QSize(200, 150) << QRect(58, 32, 138, 114)
+                               << QRect(21, 2, 177, 146) << QSize(138, 114);
+}
+
+// On its screen the window opens at its own size where the screen holds it and its frame, and
+// smaller where it does not, never asking for more than the screen's available area; once shown
+// it fits itself to the frame it actually has. Each run has one screen: the rows for
+// other screens are skipped.
+void TestForm1Scaling::opensOnItsScreen() {
+    QFETCH(QSize, screen);
+    QFETCH(QRect, opening);
+    QFETCH(QRect, shown);
+    QFETCH(QSize, minimum);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (available.size() != screen)
+        QSKIP("for another screen");
+    ui::Form1 form;
+    QCOMPARE(form.geometry(), opening);
+    QCOMPARE(form.minimumSize(), minimum);
+    QVERIFY(available.contains(form.geometry()));
+    QVERIFY(ui::testing::ShowAndWait(form));
+    QTRY_COMPARE(form.geometry(), shown);
+    QVERIFY(available.contains(form.frameGeometry()));
+    // The layout fills the window as far as it can, every control inside it.
+    const ui::ScaledLayout layout = ui::ScaledLayout::ForClientArea(shown.size());
+    QVERIFY(layout.Size().width() == shown.width() || layout.Size().height() == shown.height());
+    for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(form.rect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
+}
+
+void TestForm1Scaling::minimumSize_data() {
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("given");
+    QTest::newRow("two thirds") << QSize(320, 264) << QSize(320, 264);
+    QTest::newRow("half size") << QSize(240, 198) << QSize(320, 264);
+    QTest::newRow("narrower than two thirds") << QSize(200, 396) << QSize(320, 396);
+    QTest::newRow("lower than two thirds") << QSize(480, 150) << QSize(480, 264);
+}
+
+// The window can be made smaller than its own size down to two thirds of it, and no smaller;
+// the whole layout still shows in it.
+void TestForm1Scaling::minimumSize() {
+    QFETCH(QSize, asked);
+    QFETCH(QSize, given);
+    ui::Form1 form;
+    QVERIFY(ui::testing::ShowAndWait(form));
+    form.resize(asked);
+    QTRY_COMPARE(form.size(), given);
+    const QRect grid = ControlNamed(form, u"Shape1"_s)->geometry();
+    QVERIFY(form.rect().contains(grid));
+    QVERIFY(grid.width() >= 290);
 }
 
 QTEST_MAIN(TestForm1Scaling)
