@@ -93,16 +93,14 @@ foreach(file changelog man/nupura.1 man/ja/nupura.1)
 endforeach()
 add_custom_target(nupura_release_files ALL DEPENDS ${compressed_files})
 
-if(TARGET nupura)
-    install(TARGETS nupura RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    # A stripped install (cpack, cmake --install --strip) also drops the compiler's version
-    # notes, as Debian's own packaging does.
-    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/nupura\"
-            COMMAND_ERROR_IS_FATAL ANY)
-    endif()")
-endif()
+install(TARGETS nupura RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (cpack, cmake --install --strip) also drops the compiler's version notes, as
+# Debian's own packaging does.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/nupura\"
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(FILES ${NUPURA_DATA_DIR}/${NUPURA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${NUPURA_DATA_DIR}/${NUPURA_APP_ID}.svg

@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "tests/drill/drill_fixture.h"
 
 namespace drill::testing {
@@ -30,26 +33,43 @@ TEST(StartUp, TurnsOptionOneOnAndEmptiesTheBoxes) {
 
 using SelectModeTest = DrillTest;
 
+// What each selection leaves of the values a = 42, b = 77, c = 5, i = 6, k = 9: the test row's
+// fixed-addend columns set b to their number, the practice row restarts i, the rest keep both.
+struct Selection {
+    ModeButton button;
+    std::int16_t b;
+    std::int16_t i;
+};
+
+constexpr Selection kSelections[] = {
+    {ModeButton::Option1, 1, 6},   {ModeButton::Option2, 2, 6},   {ModeButton::Option3, 3, 6},
+    {ModeButton::Option4, 4, 6},   {ModeButton::Option5, 5, 6},   {ModeButton::Option6, 6, 6},
+    {ModeButton::Option7, 7, 6},   {ModeButton::Option8, 8, 6},   {ModeButton::Option9, 9, 6},
+    {ModeButton::Option10, 10, 6}, {ModeButton::Option11, 77, 6}, {ModeButton::Option12, 77, 6},
+    {ModeButton::Option14, 77, 6}, {ModeButton::Option15, 77, 0}, {ModeButton::Option16, 77, 0},
+    {ModeButton::Option17, 77, 0}, {ModeButton::Option18, 77, 0}, {ModeButton::Option19, 77, 0},
+    {ModeButton::Option20, 77, 0}, {ModeButton::Option21, 77, 0}, {ModeButton::Option22, 77, 0},
+    {ModeButton::Option23, 77, 0}, {ModeButton::Option24, 77, 0}, {ModeButton::Option25, 77, 0},
+    {ModeButton::Option26, 77, 0}, {ModeButton::Option27, 77, 0},
+};
+
+// Every button once, in the grid's order.
+static_assert(std::ranges::equal(kSelections, kModeButtons, {}, &Selection::button));
+
 TEST_F(SelectModeTest, EveryButtonSetsItsValuesAndEmptiesTheBoxes) {
-    for (const ModeButton button : kModeButtons) {
-        SCOPED_TRACE(NameOf(button));
-        const GridPlace place = PlaceOf(button);
+    for (const Selection& selection : kSelections) {
+        SCOPED_TRACE(NameOf(selection.button));
         state = DrillState{.a = 42, .b = 77, .c = 5, .i = 6, .k = 9};
         for (const Box box : kBoxes)
             view.texts[box] = "x";
         view.shown[Box::Text3] = true;
         view.calls.clear();
 
-        Select(button);
+        Select(selection.button);
 
-        DrillState want{.a = 42, .b = 77, .c = 5, .i = 6, .k = 9};
-        if (place.row == Row::Practice)
-            want.i = 0;
-        if (place.row == Row::Test && place.column <= 10)
-            want.b = static_cast<std::int16_t>(place.column);
-        EXPECT_EQ(state, want);
+        EXPECT_EQ(state, (DrillState{.a = 42, .b = selection.b, .c = 5, .i = selection.i, .k = 9}));
         EXPECT_EQ(view.calls, kEmptyBoxes);  // never turns a button on or off
-        EXPECT_EQ(view.on, button);
+        EXPECT_EQ(view.on, selection.button);
         EXPECT_TRUE(view.shown[Box::Text3]);  // emptied, still shown
         EXPECT_EQ(view.texts[Box::Text4], "x");
     }

@@ -112,31 +112,49 @@ void TestControlTable::tabIndexes() {
     QCOMPARE(tabOrder, expected);
 }
 
-// Column k of the grid runs from x 600 + 480 (k - 1) to 600 + 480 k; its buttons and its header
-// stand 120 twips inside its left line.
+// Each column's buttons and header stand 120 twips inside its left line; its right line closes it.
 void TestControlTable::modeGridColumns_data() {
-    QTest::addColumn<int>("column");
     QTest::addColumn<QString>("testButton");
     QTest::addColumn<QString>("practiceButton");
     QTest::addColumn<QString>("header");
+    QTest::addColumn<int>("left");
     QTest::addColumn<QString>("rightLine");
-    const QStringList headers =
-        Numbered(u"Label"_s, 1, 11) + QStringList{u"Label13"_s, u"Label15"_s};
-    for (int k = 1; k <= 13; ++k) {
-        const QString test = u"Option"_s + QString::number(k == 13 ? 14 : k);
-        const QString practice = u"Option"_s + QString::number(14 + k);
-        const QString rightLine = k == 13 ? u"Line7"_s : u"Line"_s + QString::number(11 + k);
-        QTest::addRow("column %d", k) << k << test << practice << headers[k - 1] << rightLine;
-    }
+    QTest::addColumn<int>("rightLineX");
+    QTest::newRow("column 1") << u"Option1"_s << u"Option15"_s << u"Label1"_s << 720 << u"Line12"_s
+                              << 1080;
+    QTest::newRow("column 2") << u"Option2"_s << u"Option16"_s << u"Label2"_s << 1200 << u"Line13"_s
+                              << 1560;
+    QTest::newRow("column 3") << u"Option3"_s << u"Option17"_s << u"Label3"_s << 1680 << u"Line14"_s
+                              << 2040;
+    QTest::newRow("column 4") << u"Option4"_s << u"Option18"_s << u"Label4"_s << 2160 << u"Line15"_s
+                              << 2520;
+    QTest::newRow("column 5") << u"Option5"_s << u"Option19"_s << u"Label5"_s << 2640 << u"Line16"_s
+                              << 3000;
+    QTest::newRow("column 6") << u"Option6"_s << u"Option20"_s << u"Label6"_s << 3120 << u"Line17"_s
+                              << 3480;
+    QTest::newRow("column 7") << u"Option7"_s << u"Option21"_s << u"Label7"_s << 3600 << u"Line18"_s
+                              << 3960;
+    QTest::newRow("column 8") << u"Option8"_s << u"Option22"_s << u"Label8"_s << 4080 << u"Line19"_s
+                              << 4440;
+    QTest::newRow("column 9") << u"Option9"_s << u"Option23"_s << u"Label9"_s << 4560 << u"Line20"_s
+                              << 4920;
+    QTest::newRow("column 10") << u"Option10"_s << u"Option24"_s << u"Label10"_s << 5040
+                               << u"Line21"_s << 5400;
+    QTest::newRow("column 11") << u"Option11"_s << u"Option25"_s << u"Label11"_s << 5520
+                               << u"Line22"_s << 5880;
+    QTest::newRow("column 12") << u"Option12"_s << u"Option26"_s << u"Label13"_s << 6000
+                               << u"Line23"_s << 6360;
+    QTest::newRow("column 13") << u"Option14"_s << u"Option27"_s << u"Label15"_s << 6480
+                               << u"Line7"_s << 6840;
 }
 
 void TestControlTable::modeGridColumns() {
-    QFETCH(int, column);
     QFETCH(QString, testButton);
     QFETCH(QString, practiceButton);
     QFETCH(QString, header);
+    QFETCH(int, left);
     QFETCH(QString, rightLine);
-    const int left = 720 + 480 * (column - 1);
+    QFETCH(int, rightLineX);
 
     const ui::Control* test = Find(testButton);
     QVERIFY(test && test->kind == ui::ControlKind::ModeButton);
@@ -162,36 +180,54 @@ void TestControlTable::modeGridColumns() {
 
     const ui::Control* line = Find(rightLine);
     QVERIFY(line && line->kind == ui::ControlKind::Line);
-    QCOMPARE(line->from.x, 600 + 480 * column);
-    QCOMPARE(line->to.x, 600 + 480 * column);
+    QCOMPARE(line->from.x, rightLineX);
+    QCOMPARE(line->to.x, rightLineX);
 }
 
+// Every line with both ends: the sign bars 3 pixels wide, the grid lines 1, across the whole grid.
 void TestControlTable::lines_data() {
     QTest::addColumn<QString>("name");
-    for (const ui::Control& control : ui::ControlTable()) {
-        if (control.kind == ui::ControlKind::Line)
-            QTest::newRow(qPrintable(NameOf(control))) << NameOf(control);
-    }
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("width");
+    const auto row = [](const QString& name, QPoint from, QPoint to, int width) {
+        QTest::newRow(qPrintable(name)) << name << from << to << width;
+    };
+    row(u"Line1"_s, {4200, 1560}, {4680, 1560}, 3);  // equals sign, upper bar
+    row(u"Line2"_s, {1632, 1680}, {2400, 1680}, 3);  // plus sign, across
+    row(u"Line3"_s, {2016, 1296}, {2016, 2064}, 3);  // plus sign, down
+    row(u"Line4"_s, {4200, 1920}, {4680, 1920}, 3);  // equals sign, lower bar
+    row(u"Line5"_s, {240, 4320}, {240, 5640}, 1);    // the grid's left edge
+    row(u"Line6"_s, {240, 4320}, {6840, 4320}, 1);   // top of the test row
+    row(u"Line7"_s, {6840, 4320}, {6840, 5640}, 1);  // the grid's right edge
+    row(u"Line8"_s, {240, 5640}, {6840, 5640}, 1);   // bottom of the practice row
+    row(u"Line9"_s, {240, 4560}, {6840, 4560}, 1);   // bottom of the test row
+    row(u"Line10"_s, {240, 5400}, {6840, 5400}, 1);  // top of the practice row
+    row(u"Line11"_s, {600, 4320}, {600, 5640}, 1);   // after the row headers
+    row(u"Line12"_s, {1080, 4320}, {1080, 5640}, 1);
+    row(u"Line13"_s, {1560, 4320}, {1560, 5640}, 1);
+    row(u"Line14"_s, {2040, 4320}, {2040, 5640}, 1);
+    row(u"Line15"_s, {2520, 4320}, {2520, 5640}, 1);
+    row(u"Line16"_s, {3000, 4320}, {3000, 5640}, 1);
+    row(u"Line17"_s, {3480, 4320}, {3480, 5640}, 1);
+    row(u"Line18"_s, {3960, 4320}, {3960, 5640}, 1);
+    row(u"Line19"_s, {4440, 4320}, {4440, 5640}, 1);
+    row(u"Line20"_s, {4920, 4320}, {4920, 5640}, 1);
+    row(u"Line21"_s, {5400, 4320}, {5400, 5640}, 1);
+    row(u"Line22"_s, {5880, 4320}, {5880, 5640}, 1);
+    row(u"Line23"_s, {6360, 4320}, {6360, 5640}, 1);
 }
 
-// The sign bars are 3 pixels wide, the grid lines 1; the grid's lines span the whole grid.
 void TestControlTable::lines() {
     QFETCH(QString, name);
-    const ui::Control& line = *Find(name);
-    const int number = name.mid(4).toInt();
-    const bool signBar = number <= 4;
-    QCOMPARE(line.lineWidth, signBar ? 3 : 1);
-    const bool across = line.from.y == line.to.y;
-    QVERIFY(across || line.from.x == line.to.x);
-    if (signBar)
-        return;
-    if (across) {
-        QCOMPARE(line.from.x, 240);
-        QCOMPARE(line.to.x, 6840);
-    } else {
-        QCOMPARE(line.from.y, 4320);
-        QCOMPARE(line.to.y, 5640);
-    }
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, width);
+    const ui::Control* line = Find(name);
+    QVERIFY(line && line->kind == ui::ControlKind::Line);
+    QCOMPARE(QPoint(line->from.x, line->from.y), from);
+    QCOMPARE(QPoint(line->to.x, line->to.y), to);
+    QCOMPARE(line->lineWidth, width);
 }
 
 void TestControlTable::pixelGeometry_data() {

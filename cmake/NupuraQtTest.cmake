@@ -1,0 +1,70 @@
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Window tests: one Qt Test executable from one source file, run under ctest.
+#
+#   nupura_add_qt_test(<name> [NAME_PREFIX <prefix>] [SOURCES <file>...]
+#                      [LINK_LIBRARIES <target>...] [TIMEOUT <seconds>]
+#                      [PLATFORM <platform>] [ENVIRONMENT <NAME=value>...]
+#                      [LAUNCHER <command>...] [SKIP_RETURN_CODE <code>]
+#                      [NO_MEMCHECK] [MEMCHECK_TIMEOUT <seconds>])
+#
+# builds the executable <name> from <name>.cpp and SOURCES, with automoc, linked to the window
+# (ui), Qt Test, the project's options and LINK_LIBRARIES, and adds the test <prefix>.<name>
+# (<name> without a prefix) that runs it on Qt's PLATFORM (offscreen by default) with the
+# ENVIRONMENT besides, within TIMEOUT (120 seconds by default). LAUNCHER runs it through the
+# commands given, such as scripts/with-xvfb, each of which runs the rest of its command line.
+# SKIP_RETURN_CODE is the exit status that ctest counts as skipped.
+#
+# Unless NO_MEMCHECK, the same executable runs once more under valgrind memcheck
+# (NupuraMemcheck.cmake) as memcheck_<prefix>.<name>, in the same environment, within
+# MEMCHECK_TIMEOUT (900 seconds by default): a window test runs some fifty times slower there, on
+# one core. A test with a LAUNCHER has no memcheck twin, since the launcher is not under memcheck.
+
+include(${CMAKE_CURRENT_LIST_DIR}/NupuraMemcheck.cmake)
+
+function(nupura_add_qt_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "NO_MEMCHECK"
+                          "NAME_PREFIX;TIMEOUT;PLATFORM;SKIP_RETURN_CODE;MEMCHECK_TIMEOUT"
+                          "SOURCES;LINK_LIBRARIES;ENVIRONMENT;LAUNCHER")
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "nupura_add_qt_test: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    if(arg_LAUNCHER AND NOT arg_NO_MEMCHECK)
+        message(FATAL_ERROR "nupura_add_qt_test(${name}): a test with a LAUNCHER needs NO_MEMCHECK")
+    endif()
+    set(test ${name})
+    if(arg_NAME_PREFIX)
+        set(test ${arg_NAME_PREFIX}.${name})
+    endif()
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 120)
+    endif()
+    if(NOT arg_PLATFORM)
+        set(arg_PLATFORM offscreen)
+    endif()
+    if(NOT arg_MEMCHECK_TIMEOUT)
+        set(arg_MEMCHECK_TIMEOUT 900)
+    endif()
+    set(environment QT_QPA_PLATFORM=${arg_PLATFORM} ${arg_ENVIRONMENT})
+
+    add_executable(${name} ${name}.cpp ${arg_SOURCES})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE ui ${arg_LINK_LIBRARIES} Qt6::Test nupura_options)
+
+    add_test(NAME ${test} COMMAND ${arg_LAUNCHER} $<TARGET_FILE:${name}>)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${arg_TIMEOUT})
+    if(DEFINED arg_SKIP_RETURN_CODE)
+        set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE ${arg_SKIP_RETURN_CODE})
+    endif()
+
+    if(NOT arg_NO_MEMCHECK)
+        set(memcheck_name memcheck_${name})
+        if(arg_NAME_PREFIX)
+            set(memcheck_name memcheck_${arg_NAME_PREFIX}.${name})
+        endif()
+        nupura_add_memcheck_test(${name} NAME ${memcheck_name} TIMEOUT ${arg_MEMCHECK_TIMEOUT}
+                                 ENVIRONMENT ${environment})
+    endif()
+endfunction()
