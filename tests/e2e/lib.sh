@@ -18,8 +18,8 @@ e2e_scripts=$e2e_lib_dir/../../scripts
 
 # Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer that ends after its n bytes
 # without a NUL, which strndup allows but strict_string_checks reports as an overflow. Only the
-# check of strndup's reads is turned off; the suppressions name what the system libraries leak.
-# Programs built without the sanitizers ignore these options.
+# check of strndup's reads is turned off, and tests/asan.supp names that library for the
+# interceptors that check its reads. Programs built without the sanitizers ignore these options.
 if [[ ":${ASAN_OPTIONS:-}:" != *:intercept_strndup=0:* ]]; then
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
     [[ $ASAN_OPTIONS == *suppressions=* ]] ||
