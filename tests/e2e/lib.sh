@@ -117,9 +117,10 @@ scratch_dir() {
     printf -v "$1" %s "$made"
 }
 e2e_cleanup() {
-    local status=$? i command
-    for ((i = ${#e2e_pids[@]} - 1; i >= 0; i--)); do
-        [ -z "${e2e_pids[$i]:-}" ] || stop "${e2e_pids[$i]}"
+    local status=$? n command
+    local -a started=("${e2e_pids[@]}")
+    for ((n = ${#started[@]} - 1; n >= 0; n--)); do
+        stop "${started[$n]}"
     done
     for command in "${e2e_at_exit[@]}"; do
         eval "$command" || true
