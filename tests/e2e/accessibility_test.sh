@@ -9,24 +9,14 @@
 #
 #   tests/e2e/accessibility_test.sh path/to/nupura
 #
-# Exits 77, which ctest counts as skipped, only where the session bus, the AT-SPI bus or the X
-# server cannot be started at all.
+# Skips (exits 77, which ctest counts as skipped; fails in CI) only where the session bus, the
+# AT-SPI bus or the X server cannot be started at all.
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
-here=$(cd "$(dirname "$0")" && pwd)
-skip() {
-    echo "SKIP: $*" >&2
-    exit 77
-}
-
-# A D-Bus session with its AT-SPI bus in a runtime folder of the test's own (scripts/with-atspi-bus),
-# then an X server.
-if [ -z "${NUPURA_ATSPI_SESSION:-}" ]; then
-    exec "$here/../../scripts/with-atspi-bus" "$0" "$@"
-fi
-if [ -z "${NUPURA_XVFB:-}" ]; then
-    exec "$here/../../scripts/with-xvfb" "$0" "$@"
-fi
+# A D-Bus session with its AT-SPI bus in a runtime folder of the test's own, then an X server.
+rerun_with_atspi_bus "$@"
+rerun_under_xvfb "$@"
 
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
-/usr/bin/python3 "$here/accessibility_test.py" "$@"
+/usr/bin/python3 "$e2e_lib_dir/accessibility_test.py" "$@"

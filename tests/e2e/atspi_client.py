@@ -61,9 +61,7 @@ class Program:
         self.log = tempfile.NamedTemporaryFile(prefix="nupura-", suffix=".log", delete=False)
         env = dict(os.environ)
         env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb"})
-        # Under AddressSanitizer: see window_test.sh on libxkbcommon-x11 and strndup.
-        asan = env.get("ASAN_OPTIONS", "")
-        env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "intercept_strndup=0"
+        # The sanitizers' options come with the environment, from lib.sh.
         # A variable given as None is left out.
         for name, value in (environment or {}).items():
             if value is None:

@@ -12,29 +12,17 @@
 #   tests/e2e/command_line_test.sh path/to/nupura VERSION
 #
 # Starts an Xvfb server of its own (scripts/with-xvfb) and watches, with xev, every window
-# created and mapped on it. Exits 77, which ctest counts as skipped, only where no X server can
-# be started.
+# created and mapped on it. Skips (exits 77, which ctest counts as skipped; fails in CI) only
+# where no X server can be started.
 set -euo pipefail
-
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${NUPURA_XVFB:-}" ]; then
-    exec "$here/../../scripts/with-xvfb" "$0" "$@"
-fi
+. "$(dirname "$0")/lib.sh"
+rerun_under_xvfb "$@"
 
 nupura=$(realpath "$1")
 version=$2
-dir=$(mktemp -d)
+scratch_dir dir
 mkdir -m 700 "$dir/runtime" "$dir/cores"
 pid=
-xev_pid=
-cleanup() {
-    for p in $pid $xev_pid; do
-        kill "$p" 2>/dev/null || true
-        wait "$p" 2>/dev/null || true
-    done
-    rm -rf "$dir"
-}
-trap cleanup EXIT
 failures=0
 fail() {
     echo "FAIL: $row: $*" >&2
@@ -51,16 +39,16 @@ done
 
 # Every window created or mapped on the server, with a mark set on the root window before and
 # after each row, so that each row's events can be told apart.
-xev -root -event substructure -event property >"$dir/xev.log" 2>&1 &
-xev_pid=$!
+background xev -root -event substructure -event property >"$dir/xev.log" 2>&1
+marked() {
+    xprop -root -f "_NUPURA_$1" 8s -set "_NUPURA_$1" x
+    grep -q "(_NUPURA_$1)" "$dir/xev.log"
+}
 mark() {
-    for _ in $(seq 100); do
-        xprop -root -f "_NUPURA_$1" 8s -set "_NUPURA_$1" x
-        grep -q "(_NUPURA_$1)" "$dir/xev.log" && return 0
-        sleep 0.05
-    done
-    echo "FAIL: xev saw no mark $1" >&2
-    exit 1
+    wait_until -n 100 -i 0.05 marked "$1" || {
+        echo "FAIL: xev saw no mark $1" >&2
+        exit 1
+    }
 }
 mark READY
 # CreateNotify and MapNotify events between the marks BEGIN_$1 and END_$1.
@@ -73,9 +61,6 @@ maps_of_row() {
         grep -c '^MapNotify event' || true
 }
 
-# Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer that ends after its n bytes
-# without a NUL, which strndup allows but strict_string_checks reports as an overflow.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
 # A core limit that shows a core dump where the kernel writes one into the working folder.
 ulimit -c unlimited 2>/dev/null || ulimit -c "$(ulimit -H -c)"
 core_pattern=$(cat /proc/sys/kernel/core_pattern 2>/dev/null || echo "?")
@@ -135,6 +120,7 @@ while IFS='|' read -r name environment arguments want_status want_stdout want_st
     if [ "$want_status" = runs ]; then
         (cd "$dir/cores" && exec "${run[@]}" "$nupura" "${args[@]}" >"$dir/out" 2>"$dir/err") &
         pid=$!
+        track "$pid"
         if [ "$want_mapped" = yes ]; then
             timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null ||
                 fail "no window titled Form1 was mapped"
@@ -146,8 +132,7 @@ while IFS='|' read -r name environment arguments want_status want_stdout want_st
         else
             wait "$pid" || status=$?
         fi
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        stop "$pid"
         pid=
     else
         (cd "$dir/cores" && exec timeout 20 "${run[@]}" "$nupura" "${args[@]}" >"$dir/out" \

@@ -20,42 +20,20 @@
 #   tests/e2e/desktop_theme_test.sh DESKTOP path/to/nupura path/to/palette_probe path/to/screen_check
 #
 # Starts an Xvfb server of its own (scripts/with-xvfb) and ends it, and the programs, at the end.
-# Exits 77, which ctest counts as skipped, where no X server can be started and, for KDE's ways,
-# where KDE's platform theme for Qt 6 is not installed (releases before Debian 13).
+# Skips (exits 77, which ctest counts as skipped) where no X server can be started, which fails
+# in CI, and, for KDE's ways, where this release has no KDE platform theme for Qt 6 (releases
+# before Debian 13), also in CI.
 set -euo pipefail
-
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${NUPURA_XVFB:-}" ]; then
-    exec "$here/../../scripts/with-xvfb" "$0" "$@"
-fi
+. "$(dirname "$0")/lib.sh"
+rerun_under_xvfb "$@"
 
 desktop=$1
 nupura=$2
 probe=$3
 screen_check=$4
-dir=$(mktemp -d)
+scratch_dir dir
+show_on_failure "the program's output" "$dir/program.log"
 pid=
-stop() {
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        pid=
-    fi
-}
-cleanup() {
-    stop
-    rm -rf "$dir"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -s "$dir/program.log" ]; then
-        echo "--- the program's output:" >&2
-        cat "$dir/program.log" >&2
-    fi
-    exit 1
-}
 
 # A colour "r,g,b" of a scheme file as rrggbb.
 hex() {
@@ -94,8 +72,10 @@ CONF
     kde-breeze-dark | kde-breeze)
         if ! compgen -G "/usr/lib/*/qt6/plugins/platformthemes/KDEPlasmaPlatformTheme6.so" \
             >/dev/null; then
-            echo "SKIP: KDE's platform theme for Qt 6 is not installed (plasma-integration)"
-            exit 77
+            # As scripts/setup tells it: the release builds plasma-integration for Qt 6 or not.
+            [[ $(apt-cache depends plasma-integration 2>/dev/null) == *libqt6* ]] ||
+                skip_absent "this release has no KDE platform theme for Qt 6 (plasma-integration)"
+            skip "KDE's platform theme for Qt 6 is not installed (scripts/setup installs plasma-integration)"
         fi
         name=BreezeLight
         [ "$desktop" = kde-breeze-dark ] && name=BreezeDark
@@ -112,23 +92,17 @@ CONF
         ;;
 esac
 export QT_QPA_PLATFORM=xcb
-# Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer that ends after its n bytes
-# without a NUL, which strndup allows but strict_string_checks reports as an overflow.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
 
 # Starts a program and prints its window's id and its client area's place on the screen.
 left=0
 top=0
 wid=
 start() {
-    "$1" >"$dir/program.log" 2>&1 &
+    background "$1" >"$dir/program.log" 2>&1
     pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^$2\$" | head -n 1) ||
         fail "no window titled $2 appeared"
-    local info
-    info=$(xwininfo -id "$wid")
-    left=$(sed -n 's/^ *Absolute upper-left X: *\(-\{0,1\}[0-9]*\).*/\1/p' <<<"$info")
-    top=$(sed -n 's/^ *Absolute upper-left Y: *\(-\{0,1\}[0-9]*\).*/\1/p' <<<"$info")
+    client_geometry "$wid"
 }
 
 # A region of the window on the screen, "left top width height" in its client area, as a file.
@@ -141,7 +115,7 @@ shot() {
 # The colour of one pixel of the window, "x y" in its client area, as rrggbb.
 pixel() {
     shot "$dir/pixel.png" "$1 1 1"
-    convert "$dir/pixel.png" -depth 8 -format '%[hex:p{0,0}]' info: | tr 'A-F' 'a-f' | cut -c1-6
+    image_pixel "$dir/pixel.png" 0 0
 }
 
 is_dark() {
@@ -158,55 +132,47 @@ reached() {
         [ "$colour" = "$window_colour" ]
     fi
 }
-for _ in $(seq 100); do
+probe_reached() {
     colour=$(pixel "60 40")
-    reached && break
-    sleep 0.1
-done
-reached || fail "the probe window is #$colour, not the $desktop scheme's window colour ($window_colour)"
+    reached
+}
+wait_until probe_reached || fail "the probe window is #$colour, not the $desktop scheme's window colour ($window_colour)"
 echo "the $desktop scheme reaches Qt programs: a bare window is #$colour"
-stop
+stop "$pid"
 
 # 2. The real program on that desktop. Places in its client area, in pixels.
-text2="184 80 73 65"
-command1="336 176 49 33"
+control_rect client Form1 480x396
+control_rect text2 Text2 480x396
+control_rect command1 Command1 480x396
+control_centre text2_middle Text2 480x396
 start "$nupura" Form1
 colour=
-for _ in $(seq 100); do
-    colour=$(pixel "220 112")
-    [ "$colour" = ffffc0 ] && break
-    sleep 0.1
-done
-[ "$colour" = ffffc0 ] || fail "Text2 was never painted light yellow (its middle is #$colour)"
-shot "$dir/text2_empty.png" "$text2"
-shot "$dir/command1_before.png" "$command1"
+text2_light_yellow() {
+    colour=$(pixel "${text2_middle[*]}")
+    [ "$colour" = ffffc0 ]
+}
+wait_until text2_light_yellow || fail "Text2 was never painted light yellow (its middle is #$colour)"
+shot "$dir/text2_empty.png" "${text2[*]}"
+shot "$dir/command1_before.png" "${command1[*]}"
 
 # A digit typed into Text2, then Tab to the question button: once the button shows the focus,
 # Text2 is painted with its digit and without the text cursor, which would count as dark pixels.
 # The pointer then leaves the box, whose frame some styles light up under it.
-xdotool mousemove --window "$wid" 220 112 click 1
+xdotool mousemove --window "$wid" "${text2_middle[@]}" click 1
 xdotool type 7
 xdotool key Tab
 xdotool mousemove --window "$wid" 2 2
-differs() {
-    local n
-    n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-    # ImageMagick 6 counts the differing pixels in a whole number, 7 may in a decimal one:
-    # "37.932 (0.02)".
-    awk -v n="${n%% *}" 'BEGIN { exit !(n + 0 > 0) }'
+focus_shown() {
+    shot "$dir/command1_after.png" "${command1[*]}"
+    images_differ "$dir/command1_before.png" "$dir/command1_after.png"
 }
-for _ in $(seq 100); do
-    shot "$dir/command1_after.png" "$command1"
-    differs "$dir/command1_before.png" "$dir/command1_after.png" && break
-    sleep 0.1
-done
-differs "$dir/command1_before.png" "$dir/command1_after.png" ||
+wait_until focus_shown ||
     fail "Tab after typing into Text2 never moved the focus to 問題１"
-shot "$dir/text2.png" "$text2"
-differs "$dir/text2_empty.png" "$dir/text2.png" || fail "the digit typed into Text2 does not show"
+shot "$dir/text2.png" "${text2[*]}"
+images_differ "$dir/text2_empty.png" "$dir/text2.png" || fail "the digit typed into Text2 does not show"
 # The focus and the pointer have moved: a style that fades its frames has ended by now.
 sleep 1
-shot "$dir/window.png" "0 0 480 396"
+shot "$dir/window.png" "${client[*]}"
 "$screen_check" "$dir/window.png" ||
     fail "the window does not read clearly, or a round mark is cut, on the $desktop desktop"
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"

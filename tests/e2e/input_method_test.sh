@@ -12,14 +12,12 @@
 #   tests/e2e/input_method_test.sh fcitx5|ibus path/to/nupura
 #
 # Mozc's conversion server refuses to run as root, so as root the test runs itself, from a copy
-# in a scratch folder, as the unprivileged user nobody. Exits 77, which ctest counts as skipped,
-# only where the session bus, the X server or the input method cannot be started at all.
+# in a scratch folder, as the unprivileged user nobody. Skips (exits 77, which ctest counts as
+# skipped; fails in CI) only where the session bus, the AT-SPI bus, the X server or the input
+# method cannot be started at all.
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
-skip() {
-    echo "SKIP: $*" >&2
-    exit 77
-}
 method=$1
 case "$method" in
 fcitx5) tools=(fcitx5 fcitx5-remote) engine=fcitx5-mozc ;;
@@ -29,24 +27,21 @@ ibus) tools=(ibus-daemon ibus) engine=ibus-mozc ;;
     exit 2
     ;;
 esac
-for tool in "${tools[@]}" xdotool dbus-run-session dbus-send; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup installs it)"
-done
+need "${tools[@]}" xdotool dbus-run-session dbus-send
 [ -x /usr/lib/mozc/mozc_server ] || skip "Mozc is not installed ($engine)"
 
-here=$(cd "$(dirname "$0")" && pwd)
+here=$e2e_lib_dir
 nupura=$(realpath "$2")
 
 if [ "$(id -u)" -eq 0 ]; then
     getent passwd nobody >/dev/null || skip "running as root, and no unprivileged user to run Mozc as"
-    scratch=$(mktemp -d)
-    trap 'rm -rf "$scratch"' EXIT
+    scratch_dir scratch
     mkdir -p "$scratch/tests/e2e" "$scratch/scripts" "$scratch/home"
     cp "$nupura" "$scratch/nupura"
     cp "$here/input_method_test.sh" "$here/input_method_test.py" "$here/atspi_client.py" \
-        "$here/end_by_home.sh" "$scratch/tests/e2e/"
-    cp "$here/../../scripts/with-xvfb" "$scratch/scripts/"
-    # So are the sanitizers' suppressions, where a sanitizer build names them.
+        "$here/end_by_home.sh" "$here/lib.sh" "$scratch/tests/e2e/"
+    cp "$e2e_scripts/with-xvfb" "$e2e_scripts/with-atspi-bus" "$scratch/scripts/"
+    # So are the sanitizers' suppressions, which lib.sh names.
     if [[ "${ASAN_OPTIONS:-}" == *suppressions=* ]]; then
         suppressions=${ASAN_OPTIONS##*suppressions=}
         suppressions=${suppressions%%:*}
@@ -62,34 +57,16 @@ if [ "$(id -u)" -eq 0 ]; then
     exit "$status"
 fi
 
-if [ -z "${NUPURA_DBUS_SESSION:-}" ]; then
-    dbus-run-session -- true 2>/dev/null || skip "no D-Bus session bus can be started here"
-    export NUPURA_DBUS_SESSION=1
-    status=0
-    dbus-run-session -- "$0" "$method" "$nupura" || status=$?
-    exit "$status"
-fi
-if [ -z "${NUPURA_XVFB:-}" ]; then
-    exec "$here/../../scripts/with-xvfb" "$0" "$method" "$nupura"
-fi
+# A D-Bus session with its AT-SPI bus in a runtime folder of the test's own, then an X server.
+rerun_with_atspi_bus "$method" "$nupura"
+rerun_under_xvfb "$method" "$nupura"
 
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 || skip "the AT-SPI bus cannot be started (at-spi2-core)"
 
 # A home of its own. Mozc's server and renderer leave their parents and outlive the input method:
 # they are ended by the scratch home in their environment, which no other process has.
-home=$(mktemp -d)
-daemon_pid=
-cleanup() {
-    if [ -n "$daemon_pid" ]; then
-        kill "$daemon_pid" 2>/dev/null || true
-        wait "$daemon_pid" 2>/dev/null || true
-    fi
-    "$here/end_by_home.sh" "$home"
-    rm -rf "$home"
-}
-trap cleanup EXIT
+scratch_dir home
+at_exit "$here/end_by_home.sh" "$home"
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
 export XDG_CACHE_HOME=$home/.cache
 
@@ -115,38 +92,29 @@ Layout=
 PROFILE
 
     # Only the front ends and engines the test uses: no panel, tray or helpers of the desktop.
-    fcitx5 --disable=classicui,notificationitem,kimpanel,clipboard,emoji,quickphrase,spell,unicode,imselector,wayland,waylandim,cloudpinyin \
-        >"$home/daemon.log" 2>&1 &
-    daemon_pid=$!
+    background fcitx5 --disable=classicui,notificationitem,kimpanel,clipboard,emoji,quickphrase,spell,unicode,imselector,wayland,waylandim,cloudpinyin \
+        >"$home/daemon.log" 2>&1
     # fcitx5 is up once it owns its name on the session bus. (fcitx5-remote would start one more
     # through D-Bus activation if asked too early.)
     owned() {
         dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
             org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 2>/dev/null | grep -q true
     }
-    for _ in $(seq 100); do
-        owned && return 0
-        kill -0 "$daemon_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    owned
+    wait_until -p $! owned
 }
 
 start_ibus() {
     # IBus on an address of the test's own, without its panel, its configuration service (its
     # settings stay in memory) or its emoji helper, with Mozc as the engine of every program.
     export GSETTINGS_BACKEND=memory IBUS_ADDRESS=unix:path=$home/ibus
-    ibus-daemon --single --panel=disable --emoji-extension=disable --address="$IBUS_ADDRESS" \
-        >"$home/daemon.log" 2>&1 &
-    daemon_pid=$!
+    background ibus-daemon --single --panel=disable --emoji-extension=disable \
+        --address="$IBUS_ADDRESS" >"$home/daemon.log" 2>&1
     # `ibus engine NAME` exits 1 even when it sets the engine; `ibus engine` says which is set.
-    for _ in $(seq 100); do
+    mozc_set() {
         ibus engine mozc-jp >/dev/null 2>&1 || true
-        [ "$(ibus engine 2>/dev/null)" = mozc-jp ] && return 0
-        kill -0 "$daemon_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    return 1
+        [ "$(ibus engine 2>/dev/null)" = mozc-jp ]
+    }
+    wait_until -p $! mozc_set
 }
 
 if ! "start_$method"; then

@@ -10,15 +10,24 @@
 //   screen_check SCREENSHOT.png
 //
 // Exits 0 when every check holds, 1 when one does not, 2 when the image cannot be read.
+//
+//   screen_check geometry NAME WIDTHxHEIGHT
+//
+// Prints where the control NAME of the table (Text4, Command1 …), or for Form1 the whole layout,
+// stands in a client area of WIDTH × HEIGHT pixels, as the window places it there: "left top
+// width height" in pixels of the client area. Exits 2 for a name that is not in the table.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "drill/drill_view.h"
 #include "tests/ui/screen_measures.h"
 #include "ui/control_table.h"
+#include "ui/scaled_layout.h"
 
 namespace {
 
@@ -37,11 +46,44 @@ constexpr Readable kReadable[] = {
     {"grid line", u"Line12", 0}, {"typed digit", u"Text2", 3},
 };
 
+// The geometry subcommand: argv holds NAME and WIDTHxHEIGHT.
+int PrintGeometry(const char* name, const char* clientSize) {
+    int width = 0;
+    int height = 0;
+    char end = 0;
+    if (std::sscanf(clientSize, "%dx%d%c", &width, &height, &end) != 2 || width <= 0 ||
+        height <= 0) {
+        std::fprintf(stderr, "screen_check: '%s' is not a size WIDTHxHEIGHT\n", clientSize);
+        return 2;
+    }
+    const ui::ScaledLayout layout = ui::ScaledLayout::ForClientArea(QSize(width, height));
+    const std::u16string wanted = QString::fromLocal8Bit(name).toStdU16String();
+    QRect rect;
+    if (wanted == ui::kForm1Layout.title) {
+        rect = QRect(layout.origin, layout.Size());
+    } else {
+        for (const ui::Control& control : ui::ControlTable()) {
+            if (control.name == wanted)
+                rect = layout.Geometry(control);
+        }
+        if (rect.isNull()) {
+            std::fprintf(stderr, "screen_check: no control named %s\n", name);
+            return 2;
+        }
+    }
+    std::printf("%d %d %d %d\n", rect.left(), rect.top(), rect.width(), rect.height());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 4 && std::strcmp(argv[1], "geometry") == 0)
+        return PrintGeometry(argv[2], argv[3]);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: screen_check SCREENSHOT.png\n");
+        std::fprintf(stderr,
+                     "usage: screen_check SCREENSHOT.png\n"
+                     "       screen_check geometry NAME WIDTHxHEIGHT\n");
         return 2;
     }
     const QImage shot =

@@ -12,30 +12,18 @@
 #   tests/e2e/wayland_test.sh path/to/nupura
 #
 # Reads what the program asks of the compositor from libwayland's protocol trace (WAYLAND_DEBUG).
-# Exits 77, which ctest counts as skipped, only where Weston cannot be started here.
+# Skips (exits 77, which ctest counts as skipped; fails in CI) only where Weston cannot be
+# started here.
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 nupura=$1
-skip() {
-    echo "SKIP: $*" >&2
-    exit 77
-}
-command -v weston >/dev/null || skip "weston is not installed (scripts/setup installs it)"
+need weston
 
 # A runtime folder of its own, as a login session's: the compositor's socket goes there.
-dir=$(mktemp -d)
+scratch_dir dir
 chmod 700 "$dir"
 export XDG_RUNTIME_DIR=$dir
-weston_pid=
-pid=
-cleanup() {
-    for p in $pid $weston_pid; do
-        kill "$p" 2>/dev/null || true
-        wait "$p" 2>/dev/null || true
-    done
-    rm -rf "$dir"
-}
-trap cleanup EXIT
 
 # A line of the protocol trace begins with its time stamp: [1234.567] or [19:56:48.912487].
 trace_line='^\[ *[0-9][0-9:.]*\]'
@@ -48,22 +36,16 @@ fail() {
     exit 1
 }
 
-weston --backend=headless-backend.so --socket=nupura-wayland --idle-time=0 \
-    --log="$dir/weston.log" >/dev/null 2>&1 &
-weston_pid=$!
-for _ in $(seq 100); do
-    [ -S "$dir/nupura-wayland" ] && break
-    kill -0 "$weston_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -S "$dir/nupura-wayland" ]; then
+background weston --backend=headless-backend.so --socket=nupura-wayland --idle-time=0 \
+    --log="$dir/weston.log" >/dev/null 2>&1
+if ! wait_until -p $! test -S "$dir/nupura-wayland"; then
     echo "weston said:" >&2
     cat "$dir/weston.log" >&2 || true
     skip "headless Weston could not be started"
 fi
 
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0" WAYLAND_DISPLAY=nupura-wayland \
-    WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland "$nupura" >"$dir/nupura.log" 2>&1 &
+WAYLAND_DISPLAY=nupura-wayland WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland \
+    background "$nupura" >"$dir/nupura.log" 2>&1
 pid=$!
 
 # Waits until the trace shows the window mapped and a frame of the client area's size shown:
@@ -101,12 +83,10 @@ for line in trace:
 sys.exit(1)
 PY
 }
-for _ in $(seq 200); do
-    presented && break
+if ! wait_until -n 200 -p "$pid" presented; then
     kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
-    sleep 0.1
-done
-presented || fail "no top-level Form1 presented a frame of 480 × 396 pixels"
+    fail "no top-level Form1 presented a frame of 480 × 396 pixels"
+fi
 echo "Form1 mapped and presented a frame of 480 × 396 pixels"
 # Its app id is the name of the desktop entry in data/, so that the desktop ties it to the entry.
 app_id=$(basename "$(dirname "$0")"/../../data/*.desktop .desktop)
@@ -118,7 +98,7 @@ kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
 kill "$pid"
 status=0
 wait "$pid" || status=$?
-pid=
+stop "$pid"
 [ "$status" -eq 143 ] || fail "nupura ended with status $status on SIGTERM"
 
 # Everything but the protocol trace is the program's (and Qt's) own output: there is none.

@@ -9,50 +9,28 @@
 # question count appear in Text4. Then the window is resized to 960 × 792, and a click on 問題１
 # where it stands at twice the size counts the next question in Text4, at twice the size too.
 #
-#   tests/e2e/window_test.sh path/to/nupura
+#   tests/e2e/window_test.sh path/to/nupura path/to/screen_check
 #
 # Starts an Xvfb server of its own (scripts/with-xvfb) and ends it, and the program, at the end.
-# Exits 77, which ctest counts as skipped, only where no X server can be started.
+# Skips (exits 77, which ctest counts as skipped; fails in CI) only where no X server can be
+# started.
 set -euo pipefail
-
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${NUPURA_XVFB:-}" ]; then
-    NUPURA_XVFB_SCREEN=1280x1024x24 exec "$here/../../scripts/with-xvfb" "$0" "$@"
-fi
+. "$(dirname "$0")/lib.sh"
+NUPURA_XVFB_SCREEN=1280x1024x24 rerun_under_xvfb "$@"
 
 nupura=$1
-dir=$(mktemp -d)
-pid=
-cleanup() {
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    rm -rf "$dir"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -s "$dir/nupura.log" ]; then
-        echo "--- nupura's output:" >&2
-        cat "$dir/nupura.log" >&2
-    fi
-    exit 1
-}
+screen_check=$2
+scratch_dir dir
+show_on_failure "nupura's output" "$dir/nupura.log"
 
 # Text4 and Command1 in the client area, in pixels: left, top, width, height; at the window's
 # own size, and in a client area of 960 × 792, where the layout is drawn at twice its size.
-text4=(397 13 44 30)
-command1=(336 176 49 33)
-text4_2x=(794 26 88 60)
-command1_2x=(672 352 98 66)
+control_rect text4 Text4 480x396
+control_rect command1 Command1 480x396
+control_rect text4_2x Text4 960x792
+control_rect command1_2x Command1 960x792
 
-# Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer that ends after its n bytes
-# without a NUL, which strndup allows but strict_string_checks reports as an overflow. Only the
-# check of strndup's reads is turned off, and only for this run of the program.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0" \
-    QT_QPA_PLATFORM=xcb "$nupura" >"$dir/nupura.log" 2>&1 &
+QT_QPA_PLATFORM=xcb background "$nupura" >"$dir/nupura.log" 2>&1
 pid=$!
 
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
@@ -76,15 +54,7 @@ done
 [ -n "$icons" ] || fail "the window has no _NET_WM_ICON"
 echo "$wm_class, tied to $(basename "$entry") by '$tied'; _NET_WM_ICON: $icons"
 
-field() { sed -n "s/^ *$1: *\(-\{0,1\}[0-9]*\).*/\1/p" <<<"$info"; }
-measure() {
-    info=$(xwininfo -id "$wid")
-    width=$(field Width)
-    height=$(field Height)
-    left=$(field "Absolute upper-left X")
-    top=$(field "Absolute upper-left Y")
-}
-measure
+client_geometry "$wid"
 [ "$width" = 480 ] && [ "$height" = 396 ] || fail "client area is ${width} × ${height}, not 480 × 396"
 echo "window $wid: Form1, client area ${width} × ${height} at ${left}, ${top}"
 
@@ -94,31 +64,18 @@ grab_text4() {
     import -window root -crop "${box[2]}x${box[3]}+$((left + box[0]))+$((top + box[1]))" \
         +repage "$2"
 }
-# The colour of the pixel at x, y of an image.
-pixel_colour() {
-    convert "$1" -format "%[pixel:p{$2,$3}]" info:
-}
-is_light_yellow() {
-    case "$1" in
-        "srgb(255,255,192)" | "#FFFFC0" | "#FFFFC000") return 0 ;;
-    esac
-    return 1
-}
-differing_pixels() {
-    compare -metric AE "$1" "$2" null: 2>&1 || true
-}
 
 # Waits until Text4, placed by the array named by $1, shows its light yellow at the point $2, $3
 # of it, and keeps Text4's pixels then in $dir/before.png.
+colour=
+text4_light_yellow() {
+    grab_text4 "$1" "$dir/before.png"
+    colour=$(image_pixel "$dir/before.png" "$2" "$3")
+    [ "$colour" = ffffc0 ]
+}
 wait_for_text4() {
-    local colour=
-    for _ in $(seq 100); do
-        grab_text4 "$1" "$dir/before.png"
-        colour=$(pixel_colour "$dir/before.png" "$2" "$3")
-        is_light_yellow "$colour" && return 0
-        sleep 0.1
-    done
-    fail "Text4 was never painted light yellow at $2, $3 of it (pixel $colour)"
+    wait_until text4_light_yellow "$@" ||
+        fail "Text4 was never painted light yellow at $2, $3 of it (pixel #$colour)"
 }
 
 # Clicks 問題１, placed by the array named by $1, and waits until Text4, placed by the array
@@ -127,15 +84,12 @@ click_question() {
     local -n button=$1
     xdotool mousemove --window "$wid" $((button[0] + button[2] / 2)) \
         $((button[1] + button[3] / 2)) click 1
-    changed=0
-    for _ in $(seq 100); do
-        grab_text4 "$2" "$dir/after.png"
-        changed=$(differing_pixels "$dir/before.png" "$dir/after.png")
-        changed=${changed%% *}
-        [ "${changed%.*}" -gt 0 ] 2>/dev/null && return 0
-        sleep 0.1
-    done
-    fail "a click on 問題１ at ${button[*]} changed no pixel of Text4"
+    text4_changed() {
+        grab_text4 "$1" "$dir/after.png"
+        images_differ "$dir/before.png" "$dir/after.png"
+    }
+    wait_until text4_changed "$2" || fail "a click on 問題１ at ${button[*]} changed no pixel of Text4"
+    changed=$differing
 }
 
 # Wait until the window is painted: Text4 empty, in the boxes' light yellow.
@@ -146,12 +100,11 @@ echo "a click on 問題１ changed ${changed} pixels of Text4"
 # The window grows to 960 × 792: Text4 at twice its size, its corner where the window at its own
 # size had none of its client area, and 問題１ clicked at its place at that size.
 xdotool windowsize "$wid" 960 792
-for _ in $(seq 100); do
-    measure
-    [ "$width" = 960 ] && [ "$height" = 792 ] && break
-    sleep 0.1
-done
-[ "$width" = 960 ] && [ "$height" = 792 ] || fail "client area is ${width} × ${height} after resizing"
+grown() {
+    client_geometry "$wid"
+    [ "$width" = 960 ] && [ "$height" = 792 ]
+}
+wait_until grown || fail "client area is ${width} × ${height} after resizing"
 wait_for_text4 text4_2x 4 4
 click_question command1_2x text4_2x
 echo "at 960 × 792, a click on 問題１ changed ${changed} pixels of Text4"

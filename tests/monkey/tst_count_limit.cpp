@@ -17,6 +17,7 @@
 #include <QTest>
 #include <memory>
 
+#include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "ui/form1.h"
 
@@ -137,7 +138,7 @@ void TestCountLimit::furtherQuestionsChangeNothing() {
     QFETCH(Asking, how);
     for (ui::Form1* form : {twin_.get(), asked_.get()}) {
         if (!ui::testing::ShowAndActivate(*form))
-            QSKIP("the window cannot be activated on this platform");
+            NUPURA_SKIP("the window cannot be activated on this platform");
         for (const QString& name : setup.clicks)
             ClickOn(*form, name);
         if (!setup.typed.isEmpty()) {

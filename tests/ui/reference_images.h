@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "ui/form1.h"
 
@@ -72,7 +73,7 @@ inline void CheckAgainstReference(QWidget& form, const QString& image) {
     if (qEnvironmentVariableIsSet("NUPURA_WRITE_REFERENCE")) {
         QDir().mkpath(QStringLiteral(NUPURA_REFERENCE_DIR));
         QVERIFY(grabbed.save(path));
-        QSKIP("reference image written");
+        NUPURA_SKIP("reference image written");
     }
     const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!reference.isNull(), qPrintable(u"no reference image "_s + path));

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "ui/form1.h"
 
@@ -193,7 +194,7 @@ void TestForm1Announcements::firstFocusOnEmptyBox() {
     QFETCH(QString, box);
     ui::Form1 form;
     if (!ui::testing::ShowAndActivate(form))
-        QSKIP("the window cannot be activated here");
+        NUPURA_SKIP("the window cannot be activated here");
     QCOMPARE(ui::testing::FocusName(), u"Text1"_s);
     events.clear();
     for (int n = 0; n < tabs; ++n)

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "ui/control_table.h"
 #include "ui/form1.h"
@@ -87,7 +88,7 @@ void TestForm1Drill::openingState() {
     QFETCH(bool, show);
     ui::Form1 form;
     if (show && !ui::testing::ShowAndActivate(form))
-        QSKIP("the window cannot be activated on this platform");
+        NUPURA_SKIP("the window cannot be activated on this platform");
     QCOMPARE(Shown(form), kStartUp);
     QCOMPARE(form.focusWidget(), ControlNamed(form, u"Text1"_s));
     if (!show)
@@ -131,7 +132,7 @@ void TestForm1Drill::tabKey() {
     QFETCH(bool, backwards);
     ui::Form1 form;
     if (!ui::testing::ShowAndActivate(form))
-        QSKIP("the window cannot be activated on this platform");
+        NUPURA_SKIP("the window cannot be activated on this platform");
     if (answerShown)
         ClickOn(form, u"Command3"_s);
     if (!modeButton.isEmpty())
@@ -329,7 +330,7 @@ void TestForm1Drill::keyboard() {
     QFETCH(QString, shown);
     ui::Form1 form;
     if (!ui::testing::ShowAndActivate(form))
-        QSKIP("the window cannot be activated on this platform");
+        NUPURA_SKIP("the window cannot be activated on this platform");
     ClickOn(form, u"Command1"_s);
     QCOMPARE(Shown(form), u"Text1=8 Text2=1 Text3=() Text4=1 on=Option1"_s);
     ControlNamed(form, focus)->setFocus();
@@ -352,7 +353,7 @@ void TestForm1Drill::inputMethod() {
     ui::Form1 form;
     form.SetBoxVisible(drill::Box::Text3, true);
     if (!ui::testing::ShowAndActivate(form))
-        QSKIP("the window cannot be activated on this platform");
+        NUPURA_SKIP("the window cannot be activated on this platform");
     auto* box = qobject_cast<QLineEdit*>(ControlNamed(form, name));
     box->setFocus();
     QCOMPARE(FocusName(), name);

@@ -8,11 +8,14 @@
 // and an on mark stands out from an off one.
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QVersionNumber>
 
+#include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "tests/ui/screen_measures.h"
 #include "ui/drawn_controls.h"
@@ -57,8 +60,13 @@ void TestForm1Marks::wholeAndCentred_data() {
 void TestForm1Marks::wholeAndCentred() {
     QFETCH(QString, style);
     QFETCH(QSize, size);
-    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
-        QSKIP("the style is not installed here");
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+        // Breeze for Qt 6 is Plasma 6's and needs Qt 6.6 or later: with an older Qt (Debian 12's)
+        // no release has it, also in CI.
+        if (QLibraryInfo::version() < QVersionNumber(6, 6))
+            QSKIP("the style is not built for this Qt");
+        NUPURA_SKIP("the style is not installed here");
+    }
     QApplication::setStyle(style);
     ui::Form1 form;
     QVERIFY(ui::testing::ShowAndActivate(form));

@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QWindow>
 
+#include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "ui/control_table.h"
 #include "ui/drawn_controls.h"
@@ -551,7 +552,7 @@ void TestForm1Scaling::resizingKeepsEverything() {
     QFETCH(int, change);
     ui::Form1 form;
     if (!ui::testing::ShowAndActivate(form))
-        QSKIP("the window cannot be activated on this platform");
+        NUPURA_SKIP("the window cannot be activated on this platform");
     ClickOn(form, u"Option3"_s);
     ClickOn(form, u"Command1"_s);
     ClickOn(form, u"Text2"_s);
@@ -620,7 +621,7 @@ void TestForm1Scaling::fullScreenKeys() {
     QFETCH(QString, focus);
     ui::Form1 form;
     if (!ui::testing::ShowAndActivate(form))
-        QSKIP("the window cannot be activated on this platform");
+        NUPURA_SKIP("the window cannot be activated on this platform");
     ClickOn(form, u"Command1"_s);
     ui::testing::TypeIntoText1(form, u"73"_s);
     ControlNamed(form, focus)->setFocus();
@@ -658,7 +659,7 @@ void TestForm1Scaling::fullScreenKeys() {
 void TestForm1Scaling::escapeOutsideFullScreen() {
     ui::Form1 form;
     if (!ui::testing::ShowAndActivate(form))
-        QSKIP("the window cannot be activated on this platform");
+        NUPURA_SKIP("the window cannot be activated on this platform");
     QWidget* text1 = ControlNamed(form, u"Text1"_s);
     EscapeCounter counter;
     text1->installEventFilter(&counter);

@@ -1,0 +1,218 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What the end-to-end scripts share, sourced by each of them (and by scripts/with-xvfb and
+# scripts/with-atspi-bus): skipping, or failing in CI; re-running under an X server and buses of
+# the test's own; one cleanup of every background process and scratch folder; waiting for a
+# condition; a window's client area; openbox; pixels and pixel differences on a screenshot; and
+# where the window places a control. Sourcing it sets the sanitizers' options for every program
+# the test runs and the EXIT trap that cleans up: a script registers what it starts or makes
+# (background, track, scratch_dir, at_exit) and sets no EXIT trap of its own.
+#
+#   . "$(dirname "$0")/lib.sh"
+
+e2e_lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+e2e_scripts=$e2e_lib_dir/../../scripts
+
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer that ends after its n bytes
+# without a NUL, which strndup allows but strict_string_checks reports as an overflow. Only the
+# check of strndup's reads is turned off, and tests/asan.supp names that library for the
+# interceptors that check its reads. Programs built without the sanitizers ignore these options.
+if [[ ":${ASAN_OPTIONS:-}:" != *:intercept_strndup=0:* ]]; then
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
+    [[ $ASAN_OPTIONS == *suppressions=* ]] ||
+        ASAN_OPTIONS+=":suppressions=$(cd "$e2e_lib_dir/.." && pwd)/asan.supp"
+    export ASAN_OPTIONS
+fi
+
+# Skips the test where what it needs cannot be had here: by hand it exits 77, which ctest counts
+# as skipped, with the reason. In CI (NUPURA_CI set, as .ci/run sets it) nothing may skip for a
+# missing tool, a server that will not start or a locale that cannot be made: the test fails,
+# with the reason.
+skip() {
+    if [ -n "${NUPURA_CI:-}" ]; then
+        echo "FAIL: $* (a test may not skip in CI: NUPURA_CI is set)" >&2
+        exit 1
+    fi
+    echo "SKIP: $*" >&2
+    exit 77
+}
+# Skips the test where what it checks does not exist on this release at all: also in CI.
+skip_absent() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+# Skips the test unless each tool is installed.
+need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup installs it)"
+    done
+}
+
+# Fails the test with a message, after the logs named by show_on_failure.
+e2e_logs=()
+fail() {
+    echo "FAIL: $*" >&2
+    local entry
+    for entry in "${e2e_logs[@]}"; do
+        if [ -s "${entry#*|}" ]; then
+            echo "--- ${entry%%|*}:" >&2
+            cat "${entry#*|}" >&2
+        fi
+    done
+    exit 1
+}
+# show_on_failure LABEL FILE: fail prints the file, headed "--- LABEL:", when it is not empty.
+show_on_failure() {
+    e2e_logs+=("$1|$2")
+}
+
+# Runs the script again ("$0" with the arguments given) in an Xvfb X server of its own
+# (scripts/with-xvfb), unless it already runs in one; NUPURA_XVFB_SCREEN sets the screen.
+rerun_under_xvfb() {
+    [ -n "${NUPURA_XVFB:-}" ] || exec "$e2e_scripts/with-xvfb" "$0" "$@"
+}
+# Runs the script again in a D-Bus session of its own with its AT-SPI bus, in a runtime folder
+# of its own (scripts/with-atspi-bus), unless it already runs in one.
+rerun_with_atspi_bus() {
+    [ -n "${NUPURA_ATSPI_SESSION:-}" ] || exec "$e2e_scripts/with-atspi-bus" "$0" "$@"
+}
+
+# One cleanup at exit: every background process registered is ended (the last started first)
+# and waited for, then the at_exit commands run, then the scratch folders are removed.
+e2e_pids=()
+e2e_at_exit=()
+e2e_dirs=()
+# background COMMAND [ARGUMENT...]: starts the command in the background, ended at exit; $! is
+# its process id.
+background() {
+    "$@" &
+    e2e_pids+=($!)
+}
+# track PID: ends a background process started otherwise, at exit.
+track() {
+    e2e_pids+=("$1")
+}
+# stop PID: ends a background process now, and waits for it.
+stop() {
+    local i
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+    for i in "${!e2e_pids[@]}"; do
+        [ "${e2e_pids[$i]}" != "$1" ] || unset 'e2e_pids[i]'
+    done
+}
+# at_exit COMMAND [ARGUMENT...]: runs the command at exit, once the processes have ended.
+at_exit() {
+    e2e_at_exit+=("$(printf '%q ' "$@")")
+}
+# scratch_dir VARIABLE: makes a scratch folder, removed at exit, and names it in VARIABLE.
+scratch_dir() {
+    local made
+    made=$(mktemp -d)
+    e2e_dirs+=("$made")
+    printf -v "$1" %s "$made"
+}
+e2e_cleanup() {
+    local status=$? n command
+    local -a started=("${e2e_pids[@]}")
+    for ((n = ${#started[@]} - 1; n >= 0; n--)); do
+        stop "${started[$n]}"
+    done
+    for command in "${e2e_at_exit[@]}"; do
+        eval "$command" || true
+    done
+    [ ${#e2e_dirs[@]} -eq 0 ] || rm -rf "${e2e_dirs[@]}"
+    exit "$status"
+}
+trap e2e_cleanup EXIT
+
+# wait_until [-n TRIES] [-i SECONDS] [-p PID] COMMAND [ARGUMENT...]: runs the command until it
+# succeeds, TRIES times (100) SECONDS apart (0.1) and once more after the last wait; gives up
+# early where the process PID has ended. Returns 0 once the command succeeds, else 1.
+wait_until() {
+    local tries=100 every=0.1 pid='' n
+    while [ $# -gt 0 ]; do
+        case $1 in
+            -n) tries=$2; shift 2 ;;
+            -i) every=$2; shift 2 ;;
+            -p) pid=$2; shift 2 ;;
+            *) break ;;
+        esac
+    done
+    for ((n = 0; n < tries; n++)); do
+        "$@" && return 0
+        if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+            "$@"
+            return
+        fi
+        sleep "$every"
+    done
+    "$@"
+}
+
+# client_geometry WINDOW: the window's client area on the screen, in the variables width,
+# height, left and top (its top left corner).
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || return 1
+    field() { sed -n "s/^ *$1: *\(-\{0,1\}[0-9]*\).*/\1/p" <<<"$info"; }
+    width=$(field Width)
+    height=$(field Height)
+    left=$(field "Absolute upper-left X")
+    top=$(field "Absolute upper-left Y")
+    unset -f field
+}
+
+# A window manager names itself on the root window once it runs.
+wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+# start_openbox LOG: starts openbox with its defaults and no session manager, its output into
+# LOG, ended at exit; returns once it runs, or 1 where it does not start.
+start_openbox() {
+    background openbox --sm-disable >"$1" 2>&1
+    wait_until -p $! wm_running
+}
+
+# image_pixel IMAGE X Y: the colour of a pixel of an image as rrggbb, from ImageMagick 6 and 7 alike.
+image_pixel() {
+    convert "$1" -depth 8 -format "%[hex:p{$2,$3}]" info: | tr 'A-F' 'a-f' | cut -c1-6
+}
+# differing_pixels A B: how many pixels of two images of one size differ, in the variable
+# differing; returns 1 where ImageMagick gives no count (images of different sizes). ImageMagick
+# 6 counts them in a whole number, 7 may add the share in brackets or write a decimal: "0 (0)",
+# "37.932 (0.02)".
+differing=
+differing_pixels() {
+    differing=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    differing=${differing%% *}
+    [[ $differing =~ ^[0-9]+(\.[0-9]+)?(e[+-]?[0-9]+)?$ ]]
+}
+# images_same A B, images_differ A B: whether no pixel, or some pixel, of two images differs.
+images_same() {
+    differing_pixels "$1" "$2" && awk -v n="$differing" 'BEGIN { exit !(n + 0 == 0) }'
+}
+images_differ() {
+    differing_pixels "$1" "$2" && awk -v n="$differing" 'BEGIN { exit !(n + 0 > 0) }'
+}
+
+# control_rect ARRAY NAME WIDTHxHEIGHT: where the window places a control of its table (or, for
+# Form1, its whole layout) in a client area of that size, as screen_check reads it from the
+# program's own table: (left top width height) in pixels, into the array ARRAY. The script names
+# screen_check's path in the variable screen_check.
+control_rect() {
+    local out
+    out=$("$screen_check" geometry "$2" "$3") || fail "screen_check cannot place $2 at $3"
+    read -ra "$1" <<<"$out"
+}
+# control_centre ARRAY NAME WIDTHxHEIGHT: the middle of that rectangle, (x y), into ARRAY.
+control_centre() {
+    local -a _rect
+    control_rect _rect "$2" "$3"
+    local -n _centre=$1
+    _centre=($((_rect[0] + _rect[2] / 2)) $((_rect[1] + _rect[3] / 2)))
+}
