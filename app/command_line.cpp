@@ -30,11 +30,8 @@ constexpr OwnOption kVersion{"v"_L1, "version"_L1, "バージョンを出して�
 constexpr OwnOption kOwnOptions[] = {kFullScreen, kHelp, kVersion};
 
 // The options that QApplication and the platform plugins take from argv themselves, in Qt 6:
-// QCoreApplication's, QGuiApplication's, QApplication's and the X11 (xcb) plugin's.
-struct QtOption {
-    QLatin1StringView name;
-    bool takesValue;
-};
+// QCoreApplication's, QGuiApplication's, QApplication's and the X11 (xcb) plugin's. A test holds
+// the list against the installed Qt.
 constexpr QtOption kQtOptions[] = {
     {"qmljsdebugger"_L1, true},  // QCoreApplication
     {"platform"_L1, true},       // QGuiApplication
@@ -95,6 +92,10 @@ CommandLine UsageError(const QString& problem) {
 }
 
 }  // namespace
+
+std::span<const QtOption> QtOptions() {
+    return kQtOptions;
+}
 
 QStringList ArgumentsOf(int argc, const char* const* argv) {
     QStringList arguments;

@@ -16,8 +16,10 @@
 // dash or two (-platform, --platform, -help), as Qt reads its own. Anything else, an unknown
 // option or an argument that is not an option, is a usage error.
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
+#include <span>
 
 namespace app {
 
@@ -30,6 +32,16 @@ struct CommandLine {
     QString display;   // the last -display given, empty when none
     QString error;     // for a usage error: one line naming the argument, no newline
 };
+
+// One of Qt's options that the command line accepts and leaves in argv: its name, without dashes,
+// and whether a value follows it, as in "-platform xcb".
+struct QtOption {
+    QLatin1StringView name;
+    bool takesValue;
+};
+
+// The options that QApplication and its platform plugins take out of argv themselves.
+std::span<const QtOption> QtOptions();
 
 // The arguments as QCommandLineParser takes them, the program's name first.
 QStringList ArgumentsOf(int argc, const char* const* argv);

@@ -111,6 +111,15 @@ const Case kCases[] = {
     {{"--platform", "xcb", "-platform", "wayland"}, Action::OpenWindow, false, "wayland"},
     {{"-display", ":3", "--version"}, Action::ShowVersion, false, "", ":3"},
     {{"-qwindowtitle", "-f"}, Action::OpenWindow},  // "-f" is the title
+    // Those that take no value leave the next option to the command line.
+    {{"-reverse", "--version"}, Action::ShowVersion},
+    {{"--reverse", "-f"}, Action::OpenWindow, true},
+    {{"-testability", "-v"}, Action::ShowVersion},
+    {{"-widgetcount", "--version"}, Action::ShowVersion},
+    {{"-qdevel", "--version"}, Action::ShowVersion},
+    {{"-qdebug", "--version"}, Action::ShowVersion},
+    {{"-nograb", "--version"}, Action::ShowVersion},
+    {{"-dograb", "--version"}, Action::ShowVersion},
     {{"-style", "fusion", "-style=windows", "-stylesheet=a.qss", "-reverse", "-widgetcount"},
      Action::OpenWindow},
     {{"-platformtheme", "qt6ct", "-platformpluginpath", "/p", "-plugin", "evdevtouch",
