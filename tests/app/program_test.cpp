@@ -6,11 +6,7 @@
 // standard error, and its exit status, for help, the version, a usage error and the check for a
 // window system, which all answer before any window system is needed.
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QProcess>
@@ -20,6 +16,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "tests/app/refusing_port.h"
 
 namespace app {
 namespace {
@@ -59,37 +56,6 @@ Outcome RunProgram(const QStringList& arguments, const QStringList& variables = 
     run.err = program.readAllStandardError().toStdString();
     return run;
 }
-
-// A TCP port on the loopback address, bound for as long as this lives and not listening, so that
-// a connection to it is refused.
-class RefusingPort {
-  public:
-    RefusingPort() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        // X's display N is TCP port 6000 + N.
-        for (int port = 65000; port > 60000 && fd_ >= 0; --port) {
-            address.sin_port = htons(static_cast<uint16_t>(port));
-            if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-                display_ = port - 6000;
-                break;
-            }
-        }
-    }
-    ~RefusingPort() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    RefusingPort(const RefusingPort&) = delete;
-    RefusingPort& operator=(const RefusingPort&) = delete;
-    int display() const { return display_; }
-
-  private:
-    int fd_ = -1;
-    int display_ = -1;
-};
 
 const std::string kReached = "nupura: no window system can be reached: ";
 
@@ -144,7 +110,7 @@ TEST(Program, AnswersWithoutAWindowSystem) {
 
 // An X server named in DISPLAY, local or on another host, that nobody answers: one line and
 // status 1, not Qt's abort.
-TEST(Program, DISABLED_NamesTheXServerThatDoesNotAnswer) {
+TEST(Program, NamesTheXServerThatDoesNotAnswer) {
     const RefusingPort port;
     ASSERT_GE(port.display(), 0);
     const std::string remote = "127.0.0.1:" + std::to_string(port.display());

@@ -27,8 +27,9 @@ dir=$(mktemp -d)
 mkdir -m 700 "$dir/runtime" "$dir/cores"
 pid=
 xev_pid=
+file_only_pid=
 cleanup() {
-    for p in $pid $xev_pid; do
+    for p in $pid $xev_pid $file_only_pid; do
         kill "$p" 2>/dev/null || true
         wait "$p" 2>/dev/null || true
     done
@@ -47,6 +48,21 @@ fail() {
 dead=$((30000 + $$ % 20000))
 while [ -e "/tmp/.X11-unix/X$dead" ] || grep -q "@/tmp/.X11-unix/X$dead\$" /proc/net/unix; do
     dead=$((dead + 1))
+done
+
+# A second X server that listens on its socket file alone, not in the abstract namespace: so an
+# X server is reached from another network namespace. Its display number is free in both, as
+# the dead one's is: a server in a mount namespace of its own holds the abstract name alone.
+file_only=$((dead + 1))
+while [ -e "/tmp/.X11-unix/X$file_only" ] || [ -e "/tmp/.X$file_only-lock" ] ||
+    grep -q "@/tmp/.X11-unix/X$file_only\$" /proc/net/unix; do
+    file_only=$((file_only + 1))
+done
+Xvfb ":$file_only" -nolisten tcp -nolisten local 2>"$dir/file-only.log" &
+file_only_pid=$!
+for _ in $(seq 100); do
+    [ -S "/tmp/.X11-unix/X$file_only" ] && break
+    sleep 0.1
 done
 
 # Every window created or mapped on the server, with a mark set on the root window before and
@@ -104,6 +120,10 @@ no display     | none         |                     | 1    | ""                 
 full, no X     | none         | -f                  | 1    | ""                    | $nothing
 xcb, no X      | none         | -platform xcb       | 1    | ""                    | nupura: no window system can be reached: DISPLAY is not set
 dead display   | DISPLAY=:$dead |                   | 1    | ""                    | nupura: no window system can be reached: no X server answers at DISPLAY=:$dead, WAYLAND_DISPLAY is not set
+dead remote    | DISPLAY=127.0.0.1:$dead |          | 1    | ""                    | nupura: no window system can be reached: no X server answers at DISPLAY=127.0.0.1:$dead, WAYLAND_DISPLAY is not set
+unix/ display  | DISPLAY=unix/$DISPLAY |            | runs | ""                    | "" | yes
+socket file    | DISPLAY=:$file_only |              | runs | ""                    | ""
+-reverse, then | x            | -reverse --version  | 0    | nupura $version       | ""
 -display       | none         | -display $DISPLAY   | runs | ""                    | "" | yes
 offscreen      | none         | -platform offscreen | runs | ""                    | ""
 EOF
