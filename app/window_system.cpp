@@ -74,10 +74,10 @@ Finding TryX(const WindowSystemPlaces& places) {
                                                                   : "DISPLAY=" + *places.xDisplay);
 }
 
-// Whether a compositor listens on the Unix socket at `path`: connects without waiting, as
-// libwayland connects, and hangs up at once; a full queue of connections waiting to be accepted
-// still counts as listening. Nothing when the path is too long for a socket address: libwayland
-// refuses it too, and Qt says so itself.
+// Whether a compositor listens on the Unix socket at `path`: connects without waiting and hangs
+// up at once; a full queue of connections waiting to be accepted still counts as listening, as
+// libwayland would wait its turn there. Nothing when the path is too long for a socket address:
+// libwayland refuses it too, and Qt says so itself.
 std::optional<bool> Listens(const std::string& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
