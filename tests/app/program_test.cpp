@@ -91,6 +91,11 @@ TEST(Program, AnswersWithoutAWindowSystem) {
         {{"--help", "--bogus"}, 2, "", unknown},
         {{"drill"}, 2, "", "nupura: unexpected argument 'drill'; see 'nupura --help'\n"},
         {{"-platform"}, 2, "", "nupura: missing value after '-platform'; see 'nupura --help'\n"},
+        // Qt would leave it in argv, unread, and find a platform of its own choice.
+        {{"-platform=offscreen"},
+         2,
+         "",
+         "nupura: unknown option '-platform=offscreen'; see 'nupura --help'\n"},
         {{}, 1, "", nothing},
         {{"-f"}, 1, "", nothing},
         {{"-platform", "xcb"}, 1, "", kReached + "DISPLAY is not set\n"},

@@ -4,7 +4,8 @@
 
 // The command line's list of Qt's options, held against the installed Qt: every option on it,
 // written with one dash and with two, and followed by its value where it takes one, is taken out
-// of argv by QApplication, value and all, and leaves the next argument where it is.
+// of argv by QApplication, value and all, and leaves the next argument where it is; and a value
+// joined to it with "=" is accepted exactly where Qt takes it so.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,13 @@ QStringList LeftBy(const QString& platform, const QStringList& arguments) {
     return QString::fromLocal8Bit(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// What QApplication leaves in argv on the platform where the option belongs: the X11 plugin's
+// are taken on xcb, QApplication's own only once a platform is up.
+QStringList TakenByQt(const QStringList& arguments) {
+    const QStringList left = LeftBy(u"xcb"_s, arguments);
+    return left == QStringList{u"next"_s} ? left : LeftBy(u"offscreen"_s, arguments);
+}
+
 using Row = std::pair<QtOption, const char*>;  // an option and its dashes
 
 class QtOptionsTest : public ::testing::TestWithParam<Row> {};
@@ -60,26 +68,39 @@ TEST_P(QtOptionsTest, QApplicationTakesTheOptionAndItsValue) {
     line.prepend(u"nupura"_s);
     EXPECT_EQ(ParseCommandLine(line).error.toStdString(),
               "nupura: unexpected argument 'next'; see 'nupura --help'");
-    QStringList left = LeftBy(u"xcb"_s, arguments);
-    if (left != QStringList{u"next"_s})
-        left = LeftBy(u"offscreen"_s, arguments);
-    EXPECT_EQ(left, QStringList{u"next"_s}) << "left in argv: " << left.join(u' ').toStdString();
+    EXPECT_EQ(TakenByQt(arguments), QStringList{u"next"_s});
 }
 
-std::vector<Row> Rows() {
+// A value joined to the option, "-style=fusion": where the command line accepts it, Qt takes it.
+class JoinedValueTest : public ::testing::TestWithParam<Row> {};
+
+TEST_P(JoinedValueTest, QApplicationTakesItWhereTheCommandLineAcceptsIt) {
+    const auto& [option, dashes] = GetParam();
+    const QStringList arguments{QLatin1StringView(dashes) + option.name + u"=value"_s, u"next"_s};
+    const bool accepted =
+        ParseCommandLine(QStringList{u"nupura"_s} + arguments).error.contains(u"'next'"_s);
+    EXPECT_EQ(accepted, TakenByQt(arguments) == QStringList{u"next"_s});
+}
+
+std::vector<Row> Rows(bool valuesAlone) {
     std::vector<Row> rows;
     for (const QtOption& option : QtOptions()) {
+        if (valuesAlone && !option.takesValue)
+            continue;
         rows.emplace_back(option, "-");
         rows.emplace_back(option, "--");
     }
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryQtOption, QtOptionsTest, ::testing::ValuesIn(Rows()),
-                         [](const ::testing::TestParamInfo<Row>& info) {
-                             return (std::string(info.param.second) == "-" ? "" : "dashes_") +
-                                    info.param.first.name.toString().toStdString();
-                         });
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+    return (std::string(info.param.second) == "-" ? "" : "dashes_") +
+           info.param.first.name.toString().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryQtOption, QtOptionsTest, ::testing::ValuesIn(Rows(false)), RowName);
+INSTANTIATE_TEST_SUITE_P(EveryQtOptionWithAValue, JoinedValueTest, ::testing::ValuesIn(Rows(true)),
+                         RowName);
 
 }  // namespace
 
