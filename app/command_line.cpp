@@ -30,14 +30,11 @@ constexpr OwnOption kVersion{"v"_L1, "version"_L1, "バージョンを出して�
 constexpr OwnOption kOwnOptions[] = {kFullScreen, kHelp, kVersion};
 
 // The options that QApplication and the platform plugins take from argv themselves, in Qt 6:
-// QCoreApplication's, QGuiApplication's, QApplication's and the X11 (xcb) plugin's.
-struct QtOption {
-    QLatin1StringView name;
-    bool takesValue;
-};
+// QCoreApplication's, QGuiApplication's, QApplication's and the X11 (xcb) plugin's. A test holds
+// the list against the installed Qt.
 constexpr QtOption kQtOptions[] = {
-    {"qmljsdebugger"_L1, true},  // QCoreApplication
-    {"platform"_L1, true},       // QGuiApplication
+    {"qmljsdebugger"_L1, true, true},  // QCoreApplication
+    {"platform"_L1, true},             // QGuiApplication
     {"platformpluginpath"_L1, true},
     {"platformtheme"_L1, true},
     {"plugin"_L1, true},
@@ -46,9 +43,9 @@ constexpr QtOption kQtOptions[] = {
     {"qwindowtitle"_L1, true},
     {"reverse"_L1, false},
     {"session"_L1, true},
-    {"style"_L1, true},
+    {"style"_L1, true, true},
     {"testability"_L1, false},
-    {"stylesheet"_L1, true},  // QApplication
+    {"stylesheet"_L1, true, true},  // QApplication
     {"widgetcount"_L1, false},
     {"qdevel"_L1, false},  // taken and ignored
     {"qdebug"_L1, false},
@@ -96,12 +93,34 @@ CommandLine UsageError(const QString& problem) {
 
 }  // namespace
 
+std::span<const QtOption> QtOptions() {
+    return kQtOptions;
+}
+
 QStringList ArgumentsOf(int argc, const char* const* argv) {
     QStringList arguments;
     arguments.reserve(argc);
     for (const char* argument : std::span(argv, static_cast<std::size_t>(argc)))
         arguments.append(QString::fromLocal8Bit(argument));
     return arguments;
+}
+
+// The first argument that joins a value to a Qt option that Qt reads only with its value apart:
+// "-platform=xcb".
+QString JoinedValueQtDoesNotRead(const QStringList& arguments) {
+    for (const QString& argument : std::span(arguments).subspan(arguments.isEmpty() ? 0 : 1)) {
+        if (argument == "--"_L1)
+            break;
+        if (!argument.startsWith(u'-') || !argument.contains(u'='))
+            continue;
+        const QString typed = argument.section(u'=', 0, 0);
+        const QStringView name = QStringView(typed).sliced(typed.startsWith("--"_L1) ? 2 : 1);
+        for (const QtOption& qt : kQtOptions) {
+            if (qt.name == name && qt.takesValue && !qt.takesJoinedValue)
+                return argument;
+        }
+    }
+    return {};
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -112,6 +131,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     for (const QtOption& qt : kQtOptions)
         parser.addOption(OptionOf(qt));
 
+    if (const QString joined = JoinedValueQtDoesNotRead(arguments); !joined.isEmpty())
+        return UsageError(u"unknown option '%1'"_s.arg(joined));
     if (!parser.parse(arguments)) {
         if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
             return UsageError(u"unknown option '%1'"_s.arg(TypedOption(arguments, unknown[0])));

@@ -4,9 +4,11 @@
 
 #include "app/window_system.h"
 
+#include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -28,55 +30,74 @@ std::optional<std::string> Variable(const char* name) {
 // was found, for the line.
 using Finding = std::optional<std::string>;
 
-enum class Socket { Answers, Silent, TooLong };
+// libxcb's connect functions. They are taken from the libxcb that Qt's GUI library has loaded
+// already, else from one loaded here: linked into the program, libxcb would stand before the C
+// library in every symbol lookup of the start-up, at a cost of half a million instructions, some
+// seven times what the check itself costs.
+struct Xcb {
+    decltype(&xcb_connect) connect;
+    decltype(&xcb_connection_has_error) hasError;
+    decltype(&xcb_disconnect) disconnect;
+};
 
-// Connects to the Unix socket at `path` (in the abstract namespace when `abstract`) without
-// waiting, and closes the connection. A full backlog still counts as an answer.
-Socket TryConnecting(std::string_view path, bool abstract) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::size_t offset = abstract ? 1 : 0;
-    if (path.size() + offset >= sizeof address.sun_path)
-        return Socket::TooLong;
-    std::memcpy(address.sun_path + offset, path.data(), path.size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
-                                               path.size() + (abstract ? 0 : 1));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
-        return Socket::Answers;  // nothing learnt: Qt will see for itself
-    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 ||
-                          errno == EAGAIN || errno == EINPROGRESS;
-    ::close(fd);
-    return answered ? Socket::Answers : Socket::Silent;
+std::optional<Xcb> LoadXcb() {
+    void* library = RTLD_DEFAULT;  // the process's own symbols
+    if (::dlsym(library, "xcb_connect") == nullptr) {
+        library = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+        if (library == nullptr)
+            return std::nullopt;
+    }
+    const Xcb xcb{reinterpret_cast<decltype(&xcb_connect)>(::dlsym(library, "xcb_connect")),
+                  reinterpret_cast<decltype(&xcb_connection_has_error)>(
+                      ::dlsym(library, "xcb_connection_has_error")),
+                  reinterpret_cast<decltype(&xcb_disconnect)>(::dlsym(library, "xcb_disconnect"))};
+    if (xcb.connect == nullptr || xcb.hasError == nullptr || xcb.disconnect == nullptr)
+        return std::nullopt;
+    return xcb;
 }
 
-// DISPLAY as libxcb reads it: [unix/][host]:number[.screen]. Only the local forms, with no host
-// or the host "unix", are tried, at the X server's socket; any other form is left to Qt.
+// Connects to the X server as Qt's X11 plugin will, through libxcb, which reads DISPLAY's
+// grammar and finds the server's socket (abstract, the socket file, or TCP to another host), and
+// hangs up once the server has answered the connection setup.
 Finding TryX(const WindowSystemPlaces& places) {
     if (!places.xDisplay)
         return "DISPLAY is not set";
-    std::string_view display = *places.xDisplay;
-    const std::string named =
-        places.xDisplayFromOption ? "-display " + *places.xDisplay : "DISPLAY=" + *places.xDisplay;
-    if (display.starts_with("unix/"))
-        display.remove_prefix(5);
-    const std::size_t colon = display.rfind(':');
-    if (colon == std::string_view::npos)
+    const std::optional<Xcb> xcb = LoadXcb();
+    if (!xcb)
+        return std::nullopt;  // Qt will find no libxcb either, and say so
+    xcb_connection_t* connection = xcb->connect(places.xDisplay->c_str(), nullptr);
+    const bool failed = xcb->hasError(connection) != 0;
+    xcb->disconnect(connection);
+    if (!failed)
         return std::nullopt;
-    const std::string_view host = display.substr(0, colon);
-    std::string_view number = display.substr(colon + 1);
-    number = number.substr(0, number.find('.'));
-    if ((!host.empty() && host != "unix") || number.empty() ||
-        number.find_first_not_of("0123456789") != std::string_view::npos)
+    return "no X server answers at " + (places.xDisplayFromOption ? "-display " + *places.xDisplay
+                                                                  : "DISPLAY=" + *places.xDisplay);
+}
+
+// Whether a compositor listens on the Unix socket at `path`: connects without waiting and hangs
+// up at once; a full queue of connections waiting to be accepted still counts as listening, as
+// libwayland would wait its turn there. Nothing when the path is too long for a socket address:
+// libwayland refuses it too, and Qt says so itself.
+std::optional<bool> Listens(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
         return std::nullopt;
-    const std::string path = "/tmp/.X11-unix/X" + std::string(number);
-    if (TryConnecting(path, true) != Socket::Silent || TryConnecting(path, false) != Socket::Silent)
-        return std::nullopt;
-    return "no X server answers at " + named;
+    std::memcpy(address.sun_path, path.data(), path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return std::nullopt;  // nothing learnt: Qt will see for itself
+    const bool answered =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+        errno == EAGAIN || errno == EINPROGRESS;
+    ::close(fd);
+    return answered;
 }
 
 // The compositor's socket as libwayland finds it: WAYLAND_DISPLAY, wayland-0 when unset, as a
-// path or a name in XDG_RUNTIME_DIR.
+// path or a name in XDG_RUNTIME_DIR. A socket handed down in WAYLAND_SOCKET is left to Qt.
+// Connecting through libwayland itself would cost every start-up, on X11 too, the loading of
+// libwayland-client, which Qt loads only for Wayland.
 Finding TryWayland(const WindowSystemPlaces& places) {
     if (places.waylandSocket)
         return std::nullopt;
@@ -89,7 +110,7 @@ Finding TryWayland(const WindowSystemPlaces& places) {
             return places.waylandDisplay ? named + " but XDG_RUNTIME_DIR is not set" : named;
         path = *places.runtimeDir + "/" + name;
     }
-    if (TryConnecting(path, false) != Socket::Silent)
+    if (Listens(path).value_or(true))
         return std::nullopt;
     return places.waylandDisplay ? "no Wayland compositor answers at " + named : named;
 }

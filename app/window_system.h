@@ -8,13 +8,14 @@
 // display at all ends the program with abort() and advice to reinstall it.
 //
 // The platform Qt will use is -platform, else QT_QPA_PLATFORM, else Qt's own choice among X11
-// (xcb) and Wayland. For xcb the X server of -display, else DISPLAY, is tried; for Wayland the
-// compositor of WAYLAND_DISPLAY (wayland-0 when unset) in XDG_RUNTIME_DIR. Trying one is
-// connecting to its socket and closing the connection at once, with no request sent; Wayland is
-// tried first, so that on a Wayland desktop an X server started on demand is not woken. Only an
-// unset display or a local socket that nobody answers counts as unreachable: a display on another
-// host, a socket handed down in WAYLAND_SOCKET, and platforms that need no display (offscreen,
-// minimal, eglfs …) are left to Qt.
+// (xcb) and Wayland. For xcb the X server of -display, else DISPLAY, is tried through libxcb, as
+// Qt's X11 plugin connects to it, on this host or another: connecting, the connection setup
+// answered, and hanging up. For Wayland the compositor of WAYLAND_DISPLAY (wayland-0 when unset)
+// in XDG_RUNTIME_DIR is tried by connecting to its socket and closing the connection at once,
+// with nothing sent. Wayland is tried first, so that on a Wayland desktop an X server started on
+// demand is not woken. An unset display, or one that nobody answers, counts as unreachable; a
+// socket handed down in WAYLAND_SOCKET and platforms that need no display (offscreen, minimal,
+// eglfs …) are left to Qt.
 
 #include <optional>
 #include <string>

@@ -37,6 +37,17 @@ while [ -e "/tmp/.X11-unix/X$dead" ] || grep -q "@/tmp/.X11-unix/X$dead\$" /proc
     dead=$((dead + 1))
 done
 
+# A second X server that listens on its socket file alone, not in the abstract namespace: so an
+# X server is reached from another network namespace. Its display number is free in both, as
+# the dead one's is: a server in a mount namespace of its own holds the abstract name alone.
+file_only=$((dead + 1))
+while [ -e "/tmp/.X11-unix/X$file_only" ] || [ -e "/tmp/.X$file_only-lock" ] ||
+    grep -q "@/tmp/.X11-unix/X$file_only\$" /proc/net/unix; do
+    file_only=$((file_only + 1))
+done
+background Xvfb ":$file_only" -nolisten tcp -nolisten local 2>"$dir/file-only.log"
+wait_until test -S "/tmp/.X11-unix/X$file_only"
+
 # Every window created or mapped on the server, with a mark set on the root window before and
 # after each row, so that each row's events can be told apart.
 background xev -root -event substructure -event property >"$dir/xev.log" 2>&1
@@ -89,6 +100,10 @@ no display     | none         |                     | 1    | ""                 
 full, no X     | none         | -f                  | 1    | ""                    | $nothing
 xcb, no X      | none         | -platform xcb       | 1    | ""                    | nupura: no window system can be reached: DISPLAY is not set
 dead display   | DISPLAY=:$dead |                   | 1    | ""                    | nupura: no window system can be reached: no X server answers at DISPLAY=:$dead, WAYLAND_DISPLAY is not set
+dead remote    | DISPLAY=127.0.0.1:$dead |          | 1    | ""                    | nupura: no window system can be reached: no X server answers at DISPLAY=127.0.0.1:$dead, WAYLAND_DISPLAY is not set
+unix/ display  | DISPLAY=unix/$DISPLAY |            | runs | ""                    | "" | yes
+socket file    | DISPLAY=:$file_only |              | runs | ""                    | ""
+-reverse, then | x            | -reverse --version  | 0    | nupura $version       | ""
 -display       | none         | -display $DISPLAY   | runs | ""                    | "" | yes
 offscreen      | none         | -platform offscreen | runs | ""                    | ""
 EOF

@@ -6,9 +6,12 @@
 // clicks that must change nothing, the keyboard, input methods and the drill's view.
 
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "tests/skip.h"
@@ -71,6 +74,8 @@ class TestForm1Drill : public QObject {
     void clicksChangeNothing();
     void keyboard_data();
     void keyboard();
+    void heldKey_data();
+    void heldKey();
     void inputMethod_data();
     void inputMethod();
     void drillView();
@@ -339,6 +344,49 @@ void TestForm1Drill::keyboard() {
     // Enter is the keypad's key.
     PressKey(form, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(Shown(form), shown);
+}
+
+void TestForm1Drill::heldKey_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (const auto& [key, name] : {std::pair{Qt::Key_Return, "Return"},
+                                    {Qt::Key_Enter, "Enter"},
+                                    {Qt::Key_Space, "Space"}}) {
+        for (const QString& button : {u"Command1"_s, u"Command3"_s})
+            QTest::addRow("%s held on %s", name, qPrintable(button)) << button << int(key);
+    }
+}
+
+// A key held down on a push button presses it once, however often the keyboard repeats it: the
+// window system sends the first press, then a release and a press marked as repeated for each
+// repeat, then the last release.
+void TestForm1Drill::heldKey() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    ui::Form1 form;
+    if (!ui::testing::ShowAndActivate(form))
+        QSKIP("the window cannot be activated on this platform");
+    auto* pushButton = qobject_cast<QPushButton*>(ControlNamed(form, button));
+    pushButton->setFocus();
+    QCOMPARE(FocusName(), button);
+    QSignalSpy clicks(pushButton, &QAbstractButton::clicked);
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    const QString text = key == Qt::Key_Space ? u" "_s : u"\r"_s;
+    const auto send = [&](QEvent::Type type, bool repeated) {
+        QKeyEvent event(type, key, modifiers, text, repeated);
+        QApplication::sendEvent(form.windowHandle(), &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(clicks.count(), 1);
+    // One question asked, or none and one answer shown.
+    QCOMPARE(Shown(form), button == u"Command1" ? u"Text1=8 Text2=1 Text3=() Text4=1 on=Option1"_s
+                                                : u"Text1= Text2= Text3=1 Text4= on=Option1"_s);
 }
 
 void TestForm1Drill::inputMethod_data() {

@@ -5,7 +5,8 @@
 // The window on a desktop with a dark or high-contrast colour scheme: the scheme set as the
 // application's palette before the window is made, or changed to it while the window is shown.
 // Measured on grabbed pixels, the text, signs and lines read clearly on the window's own pale
-// backgrounds, and the round marks of the mode buttons are those of a light desktop.
+// backgrounds, and the round marks of the mode buttons are those of a light desktop. And the
+// window's colours stay the same while another window is the active one.
 
 #include <QApplication>
 #include <QImage>
@@ -82,6 +83,8 @@ class TestForm1Palette : public QObject {
     void modeMarks();
     void newStyle();
     void lightDesktopRoundTrip();
+    void inactiveWindow_data();
+    void inactiveWindow();
 
   private:
     void addSchemeRows();
@@ -226,6 +229,51 @@ void TestForm1Palette::lightDesktopRoundTrip() {
     Apply(Dark(true));
     restoreLight();
     QVERIFY(Grab(form) == lightStartUp_);
+}
+
+void TestForm1Palette::inactiveWindow_data() {
+    QTest::addColumn<Scheme>("scheme");
+    QTest::addColumn<When>("when");
+    QTest::newRow("light") << Scheme{light_} << When::BeforeWindow;
+    QTest::newRow("dark, before the window") << Dark() << When::BeforeWindow;
+    QTest::newRow("dark for each kind of control, while shown") << Dark(true) << When::WhileShown;
+}
+
+// When another window is the active one, as when a teacher clicks elsewhere, the window keeps its
+// colours: every control paints with the same colours in the inactive group as in the active
+// one, and the window's pixels are those it shows while active with no control focused.
+void TestForm1Palette::inactiveWindow() {
+    QFETCH(Scheme, scheme);
+    QFETCH(When, when);
+    std::optional<ui::Form1> form;
+    show(form, scheme, when);
+    if (QTest::currentTestFailed())
+        return;
+    ui::testing::ClickOn(*form, u"Option17"_s);
+    ui::testing::ClickOn(*form, u"Command1"_s);
+    QApplication::focusWidget()->clearFocus();
+    const QImage active = Grab(*form);
+
+    QStringList differing;
+    QList<QWidget*> widgets = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    widgets.prepend(&*form);
+    for (const QWidget* widget : widgets) {
+        const QPalette& palette = widget->palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (palette.color(QPalette::Inactive, r) != palette.color(QPalette::Active, r))
+                differing << (widget == &*form ? u"Form1"_s : widget->objectName()) + u':' +
+                                 QString::number(role);
+        }
+    }
+    QVERIFY2(differing.isEmpty(),
+             qPrintable(u"inactive colours differ (control:role): "_s + differing.join(u", ")));
+
+    QWidget other;
+    other.setGeometry(form->geometry().translated(40, 40));
+    QVERIFY(ui::testing::ShowAndActivate(other));
+    QTRY_VERIFY(!form->isActiveWindow());
+    QVERIFY(Grab(*form) == active);
 }
 
 QTEST_MAIN(TestForm1Palette)
