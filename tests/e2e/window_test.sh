@@ -39,19 +39,16 @@ title=$(xdotool getwindowname "$wid")
 [ "$title" = "Form1" ] || fail "window title is '$title'"
 # Tied to its desktop entry in data/ as GNOME and KDE tie an X11 window: a part of its WM_CLASS
 # is the entry's StartupWMClass or the entry's name. And it has an icon, soon after its first frame.
-entry=$(ls "$here"/../../data/*.desktop)
+entry=$(ls "$(dirname "$0")"/../../data/*.desktop)
 wm_class=$(xprop -id "$wid" WM_CLASS)
 tied=
 for id in "$(basename "$entry" .desktop)" $(sed -n 's/^StartupWMClass=//p' "$entry"); do
     if [[ $wm_class == *\"$id\"* ]]; then tied=$id; fi
 done
 [ -n "$tied" ] || fail "$wm_class names neither $(basename "$entry") nor its StartupWMClass"
-for _ in $(seq 50); do
-    icons=$(xprop -id "$wid" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ') || true
-    [ -n "$icons" ] && break
-    sleep 0.1
-done
-[ -n "$icons" ] || fail "the window has no _NET_WM_ICON"
+icons() { xprop -id "$wid" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' '; }
+wait_until -n 50 icons >/dev/null || fail "the window has no _NET_WM_ICON"
+icons=$(icons)
 echo "$wm_class, tied to $(basename "$entry") by '$tied'; _NET_WM_ICON: $icons"
 
 client_geometry "$wid"
