@@ -53,6 +53,16 @@ double BestContrast(const QImage& image, const QRect& region, QRgb background,
 // the same size, with a contrast of at least kMarkContrast at some pixel.
 void CheckOnMarkStandsOut(const QImage& grab, const QWidget& form);
 
+// A round mark of a mode button as it shows in the image: the rectangle of the button's pixels
+// that are not the cell's background, of those `counts` accepts (all when it is empty), and the
+// strongest contrast of any of them against the background, which is the ring's or the dot's.
+struct MarkMeasure {
+    QRect bounds;
+    double contrast = 1;
+};
+MarkMeasure MeasureMark(const QImage& image, const QRect& button, QRgb background,
+                        const std::function<bool(QPoint)>& counts = {});
+
 // Whether the round mark drawn in a mode button's rectangle of the image is a whole circle:
 // nothing when it is, else what is wrong with it. The mark is the button's pixels that are not
 // the background, of those `counts` accepts (all when it is empty). A cut circle ends in a
