@@ -15,7 +15,9 @@
 # with the scheme's window colour. Then, with a digit typed into Text2, a screenshot of the
 # window is checked (screen_check): the title, a column header, the plus sign, a grid line and
 # the digit show with a WCAG contrast of at least 4.5 against their own backgrounds, and each of
-# the 26 round marks is a whole circle.
+# the 26 round marks is a whole circle, stands out from its cell with a contrast of at least 3
+# and is of one size with the others; the marks again on desktop scales of 2 and 1.5, and in the
+# Windows style.
 #
 #   tests/e2e/desktop_theme_test.sh DESKTOP path/to/nupura path/to/palette_probe path/to/screen_check
 #
@@ -26,7 +28,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${NUPURA_XVFB:-}" ]; then
-    exec "$here/../../scripts/with-xvfb" "$0" "$@"
+    NUPURA_XVFB_SCREEN=1600x1200x24 exec "$here/../../scripts/with-xvfb" "$0" "$@"
 fi
 
 desktop=$1
@@ -208,6 +210,21 @@ differs "$dir/text2_empty.png" "$dir/text2.png" || fail "the digit typed into Te
 sleep 1
 shot "$dir/window.png" "0 0 480 396"
 "$screen_check" "$dir/window.png" ||
-    fail "the window does not read clearly, or a round mark is cut, on the $desktop desktop"
+    fail "the window does not read clearly, or a round mark is cut, faint or of another size, on the $desktop desktop"
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
+
+# 3. The round marks on desktop scales of 2 and 1.5, in the desktop's style and the Windows style.
+for run in "1 Windows" "2 " "2 Windows" "1.5 " "1.5 Windows"; do
+    read -r scale style <<<"$run"
+    stop
+    QT_SCALE_FACTOR=$scale QT_STYLE_OVERRIDE=$style start "$nupura" Form1
+    held=
+    for _ in $(seq 50); do
+        shot "$dir/marks.png" "0 0 $(awk -v s="$scale" 'BEGIN { print 480 * s, 396 * s }')"
+        "$screen_check" marks "$dir/marks.png" >"$dir/marks.log" 2>&1 && held=yes && break
+        sleep 0.2
+    done
+    echo "${style:-The desktop} style: $(cat "$dir/marks.log")"
+    [ -n "$held" ] || fail "a round mark is faint, cut or of another size at $scale ×"
+done
 echo "PASS"

@@ -114,14 +114,14 @@ MarkMeasure MeasureMark(const QImage& image, const QRect& button, QRgb backgroun
 }
 
 std::optional<QString> MarkFault(const QImage& image, const QRect& button, QRgb background,
-                                 const std::function<bool(QPoint)>& counts) {
+                                 const std::function<bool(QPoint)>& counts, int slack) {
     const auto isMark = [&](int x, int y) {
         return image.pixel(x, y) != background && (!counts || counts({x, y}));
     };
     const QRect mark = MeasureMark(image, button, background, counts).bounds;
     if (mark.isEmpty())
         return u"no mark"_s;
-    if (std::abs(mark.width() - mark.height()) > 1)
+    if (std::abs(mark.width() - mark.height()) > slack)
         return u"%1 × %2 pixels, not round"_s.arg(mark.width()).arg(mark.height());
     // The longest run of the mark's pixels along each of its four edges.
     struct Edge {
