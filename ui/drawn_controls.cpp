@@ -138,8 +138,8 @@ void ModeButtonWidget::initStyleOption(QStyleOptionButton* option) const {
         option->palette = markPalette_;
 }
 
-void ModeButtonWidget::drawMark(QPainter& painter, QStyleOptionButton option, QRect mark,
-                                int side) const {
+void ModeButtonWidget::drawMark(QPainter& painter, QStyleOptionButton option, QRect mark, int side,
+                                const QWidget* widget) const {
     painter.save();
     // Scaled by a fraction, the style's smoothing can spill a pixel past the mark's edge: every
     // mark keeps to its own square, so that all show one size.
@@ -149,7 +149,7 @@ void ModeButtonWidget::drawMark(QPainter& painter, QStyleOptionButton option, QR
         painter.scale(static_cast<double>(mark.width()) / side,
                       static_cast<double>(mark.width()) / side);
     option.rect = QRect(0, 0, side, side);
-    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, this);
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, widget);
     painter.restore();
 }
 
@@ -177,7 +177,9 @@ void ModeButtonWidget::updateMarkPalette() {
             image.setDevicePixelRatio(key.pixelRatio);
             image.fill(cell);
             QPainter painter(&image);
-            drawMark(painter, option, QRect(QPoint(), mark.size()), side);
+            // Drawn for no widget: a style that animates a button's changes of state (Breeze)
+            // takes each drawing for the widget's state.
+            drawMark(painter, option, QRect(QPoint(), mark.size()), side, nullptr);
             painter.end();
             weakest = std::min(weakest, StrongestContrast(image, cell.rgb()));
         }
@@ -211,7 +213,7 @@ void ModeButtonWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    drawMark(painter, option, mark, drawnSide(mark));
+    drawMark(painter, option, mark, drawnSide(mark), this);
 }
 
 }  // namespace ui

@@ -96,8 +96,10 @@ class ModeButtonWidget final : public QRadioButton {
     int drawnSide(QRect mark) const;
     // The colour of what lies behind the button: the backdrop it stands on, else the window.
     QColor cellColour() const;
-    // Draws the mark alone in `mark`, drawn at `side` and scaled down where that is wider.
-    void drawMark(QPainter& painter, QStyleOptionButton option, QRect mark, int side) const;
+    // Draws the mark alone in `mark`, drawn at `side` and scaled down where that is wider, as
+    // the style draws it for `widget`.
+    void drawMark(QPainter& painter, QStyleOptionButton option, QRect mark, int side,
+                  const QWidget* widget) const;
     // The palette for the style, the button's own with its Window colour darkened as far as the
     // mark, on and off, needs to stand out from the cell at its size now.
     void updateMarkPalette();

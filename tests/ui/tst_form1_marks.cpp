@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <utility>
 
 #include "tests/ui/form1_harness.h"
 #include "tests/ui/screen_measures.h"
@@ -22,6 +23,24 @@
 
 using namespace Qt::StringLiterals;
 using ui::testing::ControlNamed;
+
+namespace {
+
+// The window's pixels once they have stopped changing: a style may fade a mark from off to on
+// (Breeze does), and a grab at once shows the mark that was on before the click.
+QImage SettledGrab(QWidget& form) {
+    QImage last = ui::testing::Grab(form);
+    for (int n = 0; n < 30; ++n) {
+        QTest::qWait(100);
+        QImage now = ui::testing::Grab(form);
+        if (now == last)
+            break;
+        last = std::move(now);
+    }
+    return last;
+}
+
+}  // namespace
 
 class TestForm1Marks : public QObject {
     Q_OBJECT
@@ -70,7 +89,7 @@ void TestForm1Marks::wholeAndCentred() {
     // One mark of each row on, as the start-up's Option1 is.
     ui::testing::ClickOn(form, u"Option27"_s);
     ui::testing::ClickOn(form, u"Option1"_s);
-    const QImage grab = ui::testing::Grab(form);
+    const QImage grab = SettledGrab(form);
 
     const auto ownPixels = ui::testing::NotUnderALine(form);
     QStringList faults;
@@ -136,7 +155,7 @@ void TestForm1Marks::standOutAtOneSize() {
     QVERIFY(ui::testing::ResizeAndWait(form, size));
     ui::testing::ClickOn(form, on);
     QVERIFY(qobject_cast<QRadioButton*>(ControlNamed(form, on))->isChecked());
-    const QImage grab = ui::testing::Grab(form);
+    const QImage grab = SettledGrab(form);
 
     const auto ownPixels = ui::testing::NotUnderALine(form);
     QStringList faults;
