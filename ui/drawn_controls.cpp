@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -157,10 +159,19 @@ void ModeButtonWidget::updateMarkPalette() {
     const QRect mark = markRect();
     const int side = drawnSide(mark);
     const QColor cell = cellColour();
-    const MarkKey key{style(), palette().cacheKey(), cell.rgb(), mark, side, devicePixelRatioF()};
+    const MarkKey key{style(), style()->name(),    palette().cacheKey(), cell.rgb(), mark.size(),
+                      side,    devicePixelRatioF()};
     if (markPaletteSet_ && key == markKey_)
         return;
     markKey_ = key;
+    // The 26 buttons of the grid mostly share one: worked out once for all of them.
+    static std::vector<std::pair<MarkKey, QPalette>> known;
+    if (const auto found = std::ranges::find(known, key, &std::pair<MarkKey, QPalette>::first);
+        found != known.end()) {
+        markPalette_ = found->second;
+        markPaletteSet_ = true;
+        return;
+    }
 
     // The mark, off and on, as the style draws it on the cell at its size now.
     const auto strongest = [&](const QPalette& colours) {
@@ -195,6 +206,9 @@ void ModeButtonWidget::updateMarkPalette() {
     }
     markPalette_ = colours;
     markPaletteSet_ = true;
+    if (known.size() >= 16)
+        known.clear();
+    known.emplace_back(key, colours);
 }
 
 void ModeButtonWidget::paintEvent(QPaintEvent* event) {

@@ -110,10 +110,12 @@ class ModeButtonWidget final : public QRadioButton {
     bool markPaletteSet_ = false;
     // What the mark palette was worked out for.
     struct MarkKey {
+        // A style made anew may take the address of one deleted: its name tells them apart.
         const QStyle* style = nullptr;
+        QString styleName;
         qint64 palette = 0;
         QRgb cell = 0;
-        QRect mark;
+        QSize mark;
         int side = 0;
         double pixelRatio = 0;
         friend bool operator==(const MarkKey&, const MarkKey&) = default;
