@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -364,6 +365,13 @@ void Form1::ApplyLayout() {
         else if (control.kind == ControlKind::Shape)
             static_cast<ShapeWidget*>(widget)->setBorderWidth(scale.LineWidth(1));
     }
+    // Every mark one size: as large as the smallest button lets a mark be. Each edge is rounded
+    // on its own, so at most scales the buttons differ by a pixel.
+    int markRoom = std::numeric_limits<int>::max();
+    for (const drill::ModeButton button : drill::kModeButtons)
+        markRoom = std::min({markRoom, modeButton(button)->width(), modeButton(button)->height()});
+    for (const drill::ModeButton button : drill::kModeButtons)
+        static_cast<ModeButtonWidget*>(modeButton(button))->setMarkRoom(markRoom);
 }
 
 void Form1::ConnectModeButton(QRadioButton* widget, drill::ModeButton button) {

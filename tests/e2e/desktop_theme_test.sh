@@ -15,7 +15,9 @@
 # with the scheme's window colour. Then, with a digit typed into Text2, a screenshot of the
 # window is checked (screen_check): the title, a column header, the plus sign, a grid line and
 # the digit show with a WCAG contrast of at least 4.5 against their own backgrounds, and each of
-# the 26 round marks is a whole circle.
+# the 26 round marks is a whole circle, stands out from its cell with a contrast of at least 3
+# and is of one size with the others; the marks again on desktop scales of 2 and 1.5, and in the
+# Windows style.
 #
 #   tests/e2e/desktop_theme_test.sh DESKTOP path/to/nupura path/to/palette_probe path/to/screen_check
 #
@@ -25,7 +27,7 @@
 # before Debian 13), also in CI.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
-rerun_under_xvfb "$@"
+NUPURA_XVFB_SCREEN=1600x1200x24 rerun_under_xvfb "$@"
 
 desktop=$1
 nupura=$2
@@ -174,6 +176,22 @@ images_differ "$dir/text2_empty.png" "$dir/text2.png" || fail "the digit typed i
 sleep 1
 shot "$dir/window.png" "${client[*]}"
 "$screen_check" "$dir/window.png" ||
-    fail "the window does not read clearly, or a round mark is cut, on the $desktop desktop"
+    fail "the window does not read clearly, or a round mark is cut, faint or of another size, on the $desktop desktop"
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
+
+# 3. The round marks on desktop scales of 2 and 1.5, in the desktop's style and the Windows style.
+# Whether the marks hold on a screenshot of the client area at desktop scale $1.
+marks_hold() {
+    shot "$dir/marks.png" "0 0 $(awk -v s="$1" 'BEGIN { print 480 * s, 396 * s }')"
+    "$screen_check" marks "$dir/marks.png" >"$dir/marks.log" 2>&1
+}
+for run in "1 Windows" "2 " "2 Windows" "1.5 " "1.5 Windows"; do
+    read -r scale style <<<"$run"
+    stop
+    QT_SCALE_FACTOR=$scale QT_STYLE_OVERRIDE=$style start "$nupura" Form1
+    held=yes
+    wait_until -n 50 -i 0.2 marks_hold "$scale" || held=
+    echo "${style:-The desktop} style: $(cat "$dir/marks.log")"
+    [ -n "$held" ] || fail "a round mark is faint, cut or of another size at $scale ×"
+done
 echo "PASS"

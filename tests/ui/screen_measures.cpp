@@ -98,21 +98,30 @@ void CheckOnMarkStandsOut(const QImage& grab, const QWidget& form) {
              qPrintable(u"on and off marks differ by a contrast of "_s + QString::number(best)));
 }
 
+MarkMeasure MeasureMark(const QImage& image, const QRect& button, QRgb background,
+                        const std::function<bool(QPoint)>& counts) {
+    MarkMeasure measure;
+    for (int y = button.top(); y <= button.bottom(); ++y) {
+        for (int x = button.left(); x <= button.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (pixel == background || (counts && !counts({x, y})))
+                continue;
+            measure.bounds |= QRect(x, y, 1, 1);
+            measure.contrast = std::max(measure.contrast, Contrast(pixel, background));
+        }
+    }
+    return measure;
+}
+
 std::optional<QString> MarkFault(const QImage& image, const QRect& button, QRgb background,
-                                 const std::function<bool(QPoint)>& counts) {
+                                 const std::function<bool(QPoint)>& counts, int slack) {
     const auto isMark = [&](int x, int y) {
         return image.pixel(x, y) != background && (!counts || counts({x, y}));
     };
-    QRect mark;
-    for (int y = button.top(); y <= button.bottom(); ++y) {
-        for (int x = button.left(); x <= button.right(); ++x) {
-            if (isMark(x, y))
-                mark |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect mark = MeasureMark(image, button, background, counts).bounds;
     if (mark.isEmpty())
         return u"no mark"_s;
-    if (std::abs(mark.width() - mark.height()) > 1)
+    if (std::abs(mark.width() - mark.height()) > slack)
         return u"%1 × %2 pixels, not round"_s.arg(mark.width()).arg(mark.height());
     // The longest run of the mark's pixels along each of its four edges.
     struct Edge {

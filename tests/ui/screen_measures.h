@@ -53,13 +53,24 @@ double BestContrast(const QImage& image, const QRect& region, QRgb background,
 // the same size, with a contrast of at least kMarkContrast at some pixel.
 void CheckOnMarkStandsOut(const QImage& grab, const QWidget& form);
 
+// A round mark of a mode button as it shows in the image: the rectangle of the button's pixels
+// that are not the cell's background, of those `counts` accepts (all when it is empty), and the
+// strongest contrast of any of them against the background, which is the ring's or the dot's.
+struct MarkMeasure {
+    QRect bounds;
+    double contrast = 1;
+};
+MarkMeasure MeasureMark(const QImage& image, const QRect& button, QRgb background,
+                        const std::function<bool(QPoint)>& counts = {});
+
 // Whether the round mark drawn in a mode button's rectangle of the image is a whole circle:
 // nothing when it is, else what is wrong with it. The mark is the button's pixels that are not
 // the background, of those `counts` accepts (all when it is empty). A cut circle ends in a
 // straight edge, a column or row of the mark's pixels nearly as long as the mark is wide, and is
-// not as wide as it is tall.
+// not as wide as it is tall, by more than `slack` pixels: as many rows of the mark as a grid line
+// along the button's edge is thick may lie under it.
 std::optional<QString> MarkFault(const QImage& image, const QRect& button, QRgb background,
-                                 const std::function<bool(QPoint)>& counts = {});
+                                 const std::function<bool(QPoint)>& counts = {}, int slack = 1);
 
 // The pixels of the window at its own size, or of the shown window, that no line covers: a grid
 // line that runs along the edge of a mode button lies in its rectangle.

@@ -5,15 +5,18 @@
 // The round marks of the 26 mode buttons on a light desktop under each style at hand: Fusion,
 // the Windows style and, where it is installed, Breeze, whose own mark is wider than the button.
 // At the window's own size and grown, every mark is whole and centred in its button, on and off,
-// and an on mark stands out from an off one.
+// and an on mark stands out from an off one; every mark stands out from its cell as WCAG asks of
+// what tells a control's state, and all of them are one size.
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QMap>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <QVersionNumber>
+#include <utility>
 
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
@@ -24,6 +27,24 @@
 using namespace Qt::StringLiterals;
 using ui::testing::ControlNamed;
 
+namespace {
+
+// The window's pixels once they have stopped changing: a style may fade a mark from off to on
+// (Breeze does), and a grab at once shows the mark that was on before the click.
+QImage SettledGrab(QWidget& form) {
+    QImage last = ui::testing::Grab(form);
+    for (int n = 0; n < 30; ++n) {
+        QTest::qWait(100);
+        QImage now = ui::testing::Grab(form);
+        if (now == last)
+            break;
+        last = std::move(now);
+    }
+    return last;
+}
+
+}  // namespace
+
 class TestForm1Marks : public QObject {
     Q_OBJECT
 
@@ -32,6 +53,8 @@ class TestForm1Marks : public QObject {
     void cleanup();
     void wholeAndCentred_data();
     void wholeAndCentred();
+    void standOutAtOneSize_data();
+    void standOutAtOneSize();
     void cutMarksAreSeen_data();
     void cutMarksAreSeen();
 
@@ -74,7 +97,7 @@ void TestForm1Marks::wholeAndCentred() {
     // One mark of each row on, as the start-up's Option1 is.
     ui::testing::ClickOn(form, u"Option27"_s);
     ui::testing::ClickOn(form, u"Option1"_s);
-    const QImage grab = ui::testing::Grab(form);
+    const QImage grab = SettledGrab(form);
 
     const auto ownPixels = ui::testing::NotUnderALine(form);
     QStringList faults;
@@ -104,6 +127,63 @@ void TestForm1Marks::wholeAndCentred() {
 
     // An on mark tells itself from an off one.
     ui::testing::CheckOnMarkStandsOut(grab, form);
+}
+
+void TestForm1Marks::standOutAtOneSize_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("on");
+    for (const QString& style : {u"Fusion"_s, u"Windows"_s, u"Breeze"_s}) {
+        QTest::addRow("%s, own size", qPrintable(style))
+            << style << QSize(480, 396) << u"Option1"_s;
+        QTest::addRow("%s, 2 ×", qPrintable(style)) << style << QSize(960, 792) << u"Option27"_s;
+        // Scales at which the buttons' edges round to different widths and heights.
+        QTest::addRow("%s, 1.25 ×", qPrintable(style)) << style << QSize(600, 495) << u"Option19"_s;
+        QTest::addRow("%s, 1.5 ×", qPrintable(style)) << style << QSize(720, 594) << u"Option8"_s;
+        QTest::addRow("%s, 1366 × 768", qPrintable(style))
+            << style << QSize(1366, 768) << u"Option25"_s;
+        // A 1280 × 800 screen at a desktop scale of 2, full screen: columns 5, 8 and 11 are a
+        // pixel narrower than the others.
+        QTest::addRow("%s, 640 × 400", qPrintable(style))
+            << style << QSize(640, 400) << u"Option22"_s;
+    }
+}
+
+// Every round mark, on or off, stands out from its cell with a contrast of at least 3 at its
+// strongest pixel (an off mark's ring, an on mark's dot or ring), and all 26 show at one size.
+void TestForm1Marks::standOutAtOneSize() {
+    QFETCH(QString, style);
+    QFETCH(QSize, size);
+    QFETCH(QString, on);
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        QSKIP("the style is not installed here");
+    QApplication::setStyle(style);
+    ui::Form1 form;
+    QVERIFY(ui::testing::ShowAndActivate(form));
+    QVERIFY(ui::testing::ResizeAndWait(form, size));
+    ui::testing::ClickOn(form, on);
+    QVERIFY(qobject_cast<QRadioButton*>(ControlNamed(form, on))->isChecked());
+    const QImage grab = SettledGrab(form);
+
+    const auto ownPixels = ui::testing::NotUnderALine(form);
+    QStringList faults;
+    // The marks' widths: a grid line along a button's top edge may cover a row of its mark.
+    QMap<int, QStringList> sizes;  // pixels across: the buttons whose marks are that wide
+    for (const drill::ModeButton button : drill::kModeButtons) {
+        const QString name = ui::testing::ControlName(button);
+        const QRgb cell = ui::testing::BackgroundOf(ui::testing::RowNamed(name.toStdU16String()));
+        const auto mark =
+            ui::testing::MeasureMark(grab, ControlNamed(form, name)->geometry(), cell, ownPixels);
+        if (mark.contrast < ui::testing::kMarkContrast)
+            faults << u"%1%2: contrast %3"_s.arg(name, name == on ? u" (on)"_s : QString())
+                          .arg(mark.contrast, 0, 'f', 2);
+        sizes[mark.bounds.width()] << name;
+    }
+    if (sizes.size() > 1) {
+        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+            faults << u"%1 pixels across: %2"_s.arg(it.key()).arg(it.value().join(u','));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
 void TestForm1Marks::cutMarksAreSeen_data() {

@@ -468,12 +468,17 @@ void TestForm1Scaling::modeButtonMarks_data() {
         QTest::addRow("%d × %d", size.width(), size.height()) << size;
 }
 
-// At a larger or smaller size every mode button's round mark fills its width, as at 1 ×.
+// At a larger or smaller size every mode button's round mark fills the width of the narrowest
+// button, as at 1 ×, so that all of them are one size.
 void TestForm1Scaling::modeButtonMarks() {
     QFETCH(QSize, size);
     ui::Form1 form;
     QVERIFY(ShowAtSizes(form, {size}));
     const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int narrowest = size.width();
+    for (const drill::ModeButton button : drill::kModeButtons)
+        narrowest =
+            std::min(narrowest, ControlNamed(form, ui::testing::ControlName(button))->width());
     for (const drill::ModeButton button : drill::kModeButtons) {
         const QString name = ui::testing::ControlName(button);
         auto* radio = qobject_cast<ui::ModeButtonWidget*>(ControlNamed(form, name));
@@ -487,8 +492,9 @@ void TestForm1Scaling::modeButtonMarks() {
                                   .arg(mark.height())
                                   .arg(mark.left())
                                   .arg(mark.top());
-        QVERIFY2(mark.size() == QSize(area.width(), area.width()) && mark.left() == 0,
-                 qPrintable(where + u"not as wide as the button"_s));
+        QVERIFY2(mark.size() == QSize(narrowest, narrowest) &&
+                     std::abs(mark.left() - (area.width() - mark.right() - 1)) <= 1,
+                 qPrintable(where + u"not as wide as the narrowest button"_s));
         QVERIFY2(std::abs(mark.top() - (area.height() - mark.bottom() - 1)) <= 1,
                  qPrintable(where + u"not centred"_s));
 
