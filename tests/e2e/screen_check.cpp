@@ -158,10 +158,8 @@ int main(int argc, char* argv[]) {
     const bool marksAlone = argc == 3 && std::strcmp(argv[1], "marks") == 0;
     if (argc != 2 && !marksAlone) {
         std::fprintf(stderr,
-                     "usage: screen_check [marks] SCREENSHOT.png
-"
-                     "       screen_check geometry NAME WIDTHxHEIGHT
-");
+                     "usage: screen_check [marks] SCREENSHOT.png\n"
+                     "       screen_check geometry NAME WIDTHxHEIGHT\n");
         return 2;
     }
     const char* path = argv[argc - 1];
