@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QString>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -50,6 +51,31 @@ class IconAfterFirstFrame final : public QObject {
     }
 };
 
+// Makes a widget full screen once the desktop has shown the first frame of its window: on its
+// first exposure the filter asks for the next frame, which Qt gives when the desktop is done
+// showing the first.
+class FullScreenOnceShown final : public QObject {
+  public:
+    explicit FullScreenOnceShown(QWidget* widget) : widget_(widget) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed() && !exposed_) {
+            exposed_ = true;
+            window->requestUpdate();
+        } else if (event->type() == QEvent::UpdateRequest && exposed_) {
+            window->removeEventFilter(this);
+            QMetaObject::invokeMethod(widget_, &QWidget::showFullScreen, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+    bool exposed_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,9 +107,13 @@ int main(int argc, char* argv[]) {
     IconAfterFirstFrame icon;
     application.installEventFilter(&icon);
     ui::Form1 form;
+    form.show();
+    // --full-screen: the window is first shown as a normal start shows it, and made full screen
+    // once the desktop has shown it there, so that it has been placed and Esc gives it back in
+    // that place. Made full screen before its first frame, it has no place of its own to come
+    // back to, and GNOME and KWin on Wayland put it in the screen's top left corner.
+    FullScreenOnceShown fullScreen(&form);
     if (line.fullScreen)
-        form.showFullScreen();
-    else
-        form.show();
+        form.windowHandle()->installEventFilter(&fullScreen);
     return QApplication::exec();
 }
