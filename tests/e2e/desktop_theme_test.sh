@@ -187,7 +187,7 @@ marks_hold() {
 }
 for run in "1 Windows" "2 " "2 Windows" "1.5 " "1.5 Windows"; do
     read -r scale style <<<"$run"
-    stop
+    stop "$pid"
     QT_SCALE_FACTOR=$scale QT_STYLE_OVERRIDE=$style start "$nupura" Form1
     held=yes
     wait_until -n 50 -i 0.2 marks_hold "$scale" || held=
