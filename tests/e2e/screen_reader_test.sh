@@ -44,6 +44,8 @@ start_openbox "$scratch/openbox.log" ||
 # Python starts Orca with every other descriptor closed, so the lock ends with this script.
 exec 9>"/tmp/nupura-orca-$(id -u).lock"
 flock -w 150 9 || skip "another run of this test kept Orca for 150 s"
-pgrep -u "$(id -u)" -x orca >/dev/null && skip "an Orca of this user that is no test's runs already"
+if others=$(pgrep -a -u "$(id -u)" -x orca); then
+    skip "an Orca of this user that is no test's runs already: $(tr '\n' ' ' <<<"$others")"
+fi
 
 NUPURA_ORCA_PREFS=$scratch/orca /usr/bin/python3 "$e2e_lib_dir/screen_reader_test.py" "$@"
