@@ -44,8 +44,11 @@ start_openbox "$scratch/openbox.log" ||
 # Python starts Orca with every other descriptor closed, so the lock ends with this script.
 exec 9>"/tmp/nupura-orca-$(id -u).lock"
 flock -w 150 9 || skip "another run of this test kept Orca for 150 s"
-if others=$(pgrep -a -u "$(id -u)" -x orca); then
-    skip "an Orca of this user that is no test's runs already: $(tr '\n' ' ' <<<"$others")"
+if others=$(pgrep -u "$(id -u)" -x orca); then
+    for other in $others; do
+        echo "Orca $other runs, started by: $(ps -o args= -p "$(ps -o ppid= -p "$other")")" >&2
+    done
+    skip "an Orca of this user that is no test's runs already"
 fi
 
 NUPURA_ORCA_PREFS=$scratch/orca /usr/bin/python3 "$e2e_lib_dir/screen_reader_test.py" "$@"
