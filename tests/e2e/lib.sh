@@ -222,6 +222,7 @@ blacked_out() {
     local -a draw=()
     for rectangle in "$@"; do
         read -r l t w h <<<"$rectangle"
+        [ -n "$h" ] || fail "blacked_out: '$rectangle' is not 'left top width height'"
         draw+=(-draw "rectangle $l,$t $((l + w - 1)),$((t + h - 1))")
     done
     convert "$image" -fill black "${draw[@]}" "$out"

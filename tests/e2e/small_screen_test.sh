@@ -83,8 +83,9 @@ on_screen() {
 shoot() {
     local -a text1
     control_rect text1 Text1 "$((width / ratio))x$((height / ratio))"
-    settled_shot "$dir/$1.png" "$((left + (text1[0] - 3) * ratio)) $((top + (text1[1] - 3) * ratio))
-        $(((text1[2] + 6) * ratio)) $(((text1[3] + 6) * ratio))" ||
+    local caret_left=$((left + (text1[0] - 3) * ratio)) caret_top=$((top + (text1[1] - 3) * ratio))
+    settled_shot "$dir/$1.png" \
+        "$caret_left $caret_top $(((text1[2] + 6) * ratio)) $(((text1[3] + 6) * ratio))" ||
         fail "$1: the screen kept changing: $differing pixels differ between the last two shots"
 }
 check_layout() {
