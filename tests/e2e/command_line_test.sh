@@ -46,18 +46,23 @@ while [ -e "/tmp/.X11-unix/X$file_only" ] || [ -e "/tmp/.X$file_only-lock" ] ||
     file_only=$((file_only + 1))
 done
 background Xvfb ":$file_only" -nolisten tcp -nolisten local 2>"$dir/file-only.log"
-wait_until test -S "/tmp/.X11-unix/X$file_only"
+wait_until -p $! test -S "/tmp/.X11-unix/X$file_only" || {
+    echo "Xvfb said: $(cat "$dir/file-only.log")" >&2
+    skip "no second X server can be started at :$file_only"
+}
 
 # Every window created or mapped on the server, with a mark set on the root window before and
 # after each row, so that each row's events can be told apart.
 background xev -root -event substructure -event property >"$dir/xev.log" 2>&1
+xev=$!
 marked() {
     xprop -root -f "_NUPURA_$1" 8s -set "_NUPURA_$1" x
     grep -q "(_NUPURA_$1)" "$dir/xev.log"
 }
 mark() {
-    wait_until -n 100 -i 0.05 marked "$1" || {
-        echo "FAIL: xev saw no mark $1" >&2
+    wait_until -n 100 -i 0.05 -p "$xev" marked "$1" || {
+        echo "FAIL: xev saw no mark $1; xev wrote:" >&2
+        tail -n 20 "$dir/xev.log" >&2
         exit 1
     }
 }
@@ -137,7 +142,7 @@ while IFS='|' read -r name environment arguments want_status want_stdout want_st
         pid=$!
         track "$pid"
         if [ "$want_mapped" = yes ]; then
-            timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null ||
+            window_named Form1 "$pid" >/dev/null ||
                 fail "no window titled Form1 was mapped"
         else
             sleep 3

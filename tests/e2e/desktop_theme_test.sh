@@ -102,8 +102,7 @@ wid=
 start() {
     background "$1" >"$dir/program.log" 2>&1
     pid=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^$2\$" | head -n 1) ||
-        fail "no window titled $2 appeared"
+    wid=$(window_named "$2" "$pid") || fail "no window titled $2 appeared"
     client_geometry "$wid"
 }
 

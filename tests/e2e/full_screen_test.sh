@@ -30,7 +30,7 @@ HOME=$dir XDG_CONFIG_HOME=$dir start_openbox "$dir/openbox.log" || fail "openbox
 
 QT_QPA_PLATFORM=xcb background "$nupura" --full-screen >"$dir/nupura.log" 2>&1
 pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
+wid=$(window_named Form1 "$pid") ||
     fail "no window titled Form1 appeared"
 
 measure() {
@@ -50,16 +50,13 @@ in_state() {
 wait_for() {
     wait_until in_state "$1" "$2" || fail "the window is $state, $geometry; not $1, $2"
 }
-# The screen, into $1, once two shots 0.2 s apart agree: the window has finished painting.
-settled() {
-    cp "$1" "$dir/previous.png"
-    import -window root "$1"
-    images_same "$dir/previous.png" "$1"
-}
+# Text1 has the focus and its text cursor blinks: Text1 at full screen, with a few pixels around
+# it, is left out wherever two shots are compared ("left top width height").
+control_rect text1 Text1 1280x1024
+caret="$((text1[0] - 3)) $((text1[1] - 3)) $((text1[2] + 6)) $((text1[3] + 6))"
+# The screen, into $1, once it has finished painting.
 shoot() {
-    import -window root "$1"
-    sleep 0.2
-    wait_until -n 49 -i 0.2 settled "$1" ||
+    settled_shot "$1" "$caret" ||
         fail "the screen kept changing: $differing pixels differ between the last two shots"
 }
 
@@ -99,11 +96,8 @@ echo "after Esc: $state, $geometry"
 xdotool key F11
 wait_for full "1280 × 1024 at 0, 0"
 shoot "$dir/f11.png"
-# Text1 has the focus and its text cursor blinks: it is left out, with a few pixels around it.
-control_rect text1 Text1 1280x1024
-mask="$((text1[0] - 3)),$((text1[1] - 3)) $((text1[0] + text1[2] + 2)),$((text1[1] + text1[3] + 2))"
 for shot in opened f11; do
-    convert "$dir/$shot.png" -fill black -draw "rectangle $mask" "$dir/$shot-masked.png"
+    blacked_out "$dir/$shot.png" "$dir/$shot-masked.png" "$caret"
 done
 images_same "$dir/opened-masked.png" "$dir/f11-masked.png" ||
     fail "full screen after F11 differs from full screen at the start in $differing pixels"

@@ -154,6 +154,20 @@ wait_until() {
     "$@"
 }
 
+# window_named TITLE [PID]: prints the id of a mapped window titled TITLE once there is one, within
+# 20 s, or returns 1; gives up early where the process PID has ended. xdotool's search is asked
+# again where it fails: it ends on an X error where a window goes while it looks, as one does that
+# a program closes or that the last program left behind.
+window_named() {
+    local found=
+    titled() {
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) &&
+            [ -n "$found" ]
+    }
+    wait_until -n 200 ${2:+-p "$2"} titled "$1" || return 1
+    echo "$found"
+}
+
 # client_geometry WINDOW: the window's client area on the screen, in the variables width,
 # height, left and top (its top left corner).
 client_geometry() {
@@ -198,6 +212,40 @@ images_same() {
 }
 images_differ() {
     differing_pixels "$1" "$2" && awk -v n="$differing" 'BEGIN { exit !(n + 0 > 0) }'
+}
+
+# blacked_out IMAGE OUT [RECTANGLE...]: the image, into OUT, with each rectangle ("left top width
+# height") painted black, as where a text cursor blinks.
+blacked_out() {
+    local image=$1 out=$2 rectangle l t w h
+    shift 2
+    local -a draw=()
+    for rectangle in "$@"; do
+        read -r l t w h <<<"$rectangle"
+        [ -n "$h" ] || fail "blacked_out: '$rectangle' is not 'left top width height'"
+        draw+=(-draw "rectangle $l,$t $((l + w - 1)),$((t + h - 1))")
+    done
+    convert "$image" -fill black "${draw[@]}" "$out"
+}
+# settled_shot FILE [RECTANGLE...]: the screen, into FILE, once two shots 0.2 s apart agree: the
+# window has finished painting. The rectangles are left out of the comparison (blacked_out).
+# Returns 1 where the screen still changed after 50 shots; differing then holds how many pixels
+# differed between the last two.
+settled_shot() {
+    local file=$1 n
+    import -window root "$file"
+    blacked_out "$file" "$file.before.png" "${@:2}"
+    for ((n = 0; n < 49; n++)); do
+        sleep 0.2
+        import -window root "$file"
+        blacked_out "$file" "$file.after.png" "${@:2}"
+        if images_same "$file.before.png" "$file.after.png"; then
+            rm -f "$file.before.png" "$file.after.png"
+            return 0
+        fi
+        mv "$file.after.png" "$file.before.png"
+    done
+    return 1
 }
 
 # control_rect ARRAY NAME WIDTHxHEIGHT: where the window places a control of its table (or, for

@@ -22,15 +22,37 @@
 // Prints where the control NAME of the table (Text4, Command1 …), or for Form1 the whole layout,
 // stands in a client area of WIDTH × HEIGHT pixels, as the window places it there: "left top
 // width height" in pixels of the client area. Exits 2 for a name that is not in the table.
+//
+//   screen_check window
+//
+// Prints where the window's client area opens on a screen that holds it at its own size: "left
+// top width height" in pixels of the screen.
+//
+//   screen_check layout SCREENSHOT.png LEFT TOP WIDTH HEIGHT RATIO
+//
+// Checks that a screenshot shows the window's whole layout in its client area, at whatever size
+// the client area has: the client area lies on the screenshot, and the layout, scaled to fit it
+// and centred as the window scales it, shows whole there: the grid's backdrop reaches its corners
+// and each of the 26 mode buttons shows its round mark across nearly all its width. LEFT, TOP,
+// WIDTH and HEIGHT give the client area in the screenshot's pixels, RATIO the whole number of
+// them to a pixel of the window's own (QT_SCALE_FACTOR). Prints one line for each check; exits 0
+// when every check holds, 1 when one does not, 2 on wrong arguments or an image that cannot be
+// read.
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -150,16 +172,155 @@ bool MarksHold(const QImage& shot, double scale) {
     return allHold;
 }
 
+constexpr QRgb kLightYellow = 0xFFFFFFC0;
+
+bool ToInt(const char* text, int& value) {
+    char* end = nullptr;
+    const long parsed = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || parsed < 0 || parsed > 100000)
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+// Whether a mode button's area shows its mark: nothing when it does, else what is missing. The
+// mark is the area's pixels that are not the background, nor under a line; it shows when it
+// spans at least three quarters of the area's width and of its height, the grid lines left
+// aside, and covers its middle.
+std::optional<QString> MarkMissing(const QImage& image, const QRect& area, QRgb background,
+                                   const std::function<bool(QPoint)>& counts) {
+    QRect mark;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) != background && counts({x, y}))
+                mark |= QRect(x, y, 1, 1);
+        }
+    }
+    if (mark.isEmpty())
+        return QStringLiteral("no mark");
+    const int side = std::min(area.width(), area.height());
+    if (mark.width() * 4 < side * 3 || mark.height() * 4 < side * 3 ||
+        !mark.contains(area.center()))
+        return QStringLiteral("a mark of only %1 × %2 pixels at %3, %4 in a %5 × %6 button")
+            .arg(mark.width())
+            .arg(mark.height())
+            .arg(mark.left() - area.left())
+            .arg(mark.top() - area.top())
+            .arg(area.width())
+            .arg(area.height());
+    return std::nullopt;
+}
+
+// The layout subcommand: argv holds SCREENSHOT.png LEFT TOP WIDTH HEIGHT RATIO after it.
+int CheckLayout(int argc, char* argv[]) {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int ratio = 0;
+    if (argc != 7 || !ToInt(argv[2], left) || !ToInt(argv[3], top) || !ToInt(argv[4], width) ||
+        !ToInt(argv[5], height) || !ToInt(argv[6], ratio) || ratio < 1) {
+        std::fprintf(stderr,
+                     "usage: screen_check layout SCREENSHOT.png LEFT TOP WIDTH HEIGHT RATIO\n");
+        return 2;
+    }
+    const QImage shot =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull()) {
+        std::fprintf(stderr, "screen_check: cannot read %s\n", argv[1]);
+        return 2;
+    }
+    const QRect client(left, top, width, height);
+    if (!shot.rect().contains(client)) {
+        std::printf("FAIL: the client area %d × %d at %d, %d is not all on the %d × %d screen\n",
+                    width, height, left, top, shot.width(), shot.height());
+        return 1;
+    }
+    std::printf("client area %d × %d at %d, %d: on the screen\n", width, height, left, top);
+
+    // The window's own pixels in the screenshot's.
+    const ui::ScaledLayout layout =
+        ui::ScaledLayout::ForClientArea({width / ratio, height / ratio});
+    const auto onShot = [&](QRect r) {
+        return QRect(left + r.x() * ratio, top + r.y() * ratio, r.width() * ratio,
+                     r.height() * ratio);
+    };
+    const auto geometry = [&](std::u16string_view name) {
+        return onShot(layout.Geometry(ui::testing::RowNamed(name)));
+    };
+    bool allHold = true;
+    const QRect whole = onShot(QRect(layout.origin, layout.Size()));
+    std::printf("layout at %.3f ×: %d × %d at %d, %d\n", layout.scale.Factor() * ratio,
+                whole.width(), whole.height(), whole.left(), whole.top());
+
+    // The backdrop's four corners, a pixel inside it, are its light yellow.
+    const QRect backdrop = geometry(u"Shape1").adjusted(ratio, ratio, -ratio, -ratio);
+    for (const QPoint corner :
+         {backdrop.topLeft(), backdrop.topRight(), backdrop.bottomLeft(), backdrop.bottomRight()}) {
+        const bool holds = client.contains(corner) && shot.pixel(corner) == kLightYellow;
+        allHold = allHold && holds;
+        std::printf("%sthe grid's backdrop at %d, %d%s\n", holds ? "" : "FAIL: ", corner.x(),
+                    corner.y(), holds ? "" : ": not light yellow in the client area");
+    }
+
+    // Each mark shown, leaving out the lines that run along or through the buttons.
+    std::vector<QRect> lines;
+    for (const ui::Control& control : ui::ControlTable()) {
+        if (control.kind == ui::ControlKind::Line)
+            lines.push_back(onShot(layout.Geometry(control)).adjusted(-1, -1, 1, 1));
+    }
+    const auto notUnderALine = [&](QPoint p) {
+        for (const QRect& line : lines) {
+            if (line.contains(p))
+                return false;
+        }
+        return true;
+    };
+    int whole_marks = 0;
+    for (const drill::ModeButton button : drill::kModeButtons) {
+        const QString name = QString::fromStdString(drill::NameOf(button));
+        const ui::Control& control = ui::testing::RowNamed(name.toStdU16String());
+        const QRect area = onShot(layout.Geometry(control));
+        std::optional<QString> fault;
+        if (!client.contains(area))
+            fault = QStringLiteral("outside the client area");
+        else
+            fault = MarkMissing(shot, area, ui::testing::BackgroundOf(control), notUnderALine);
+        if (fault) {
+            allHold = false;
+            std::printf("FAIL: round mark of %s: %s\n", qPrintable(name), qPrintable(*fault));
+        } else {
+            ++whole_marks;
+        }
+    }
+    std::printf("round marks shown: %d of %zu\n", whole_marks, drill::kModeButtons.size());
+    return allHold ? 0 : 1;
+}
+
+// The window subcommand: the client area as the window opens it at its own size.
+int PrintWindow() {
+    const ui::TwipRect& client = ui::kForm1Layout.clientArea;
+    std::printf("%d %d %d %d\n", ui::TwipsToPixels(client.left), ui::TwipsToPixels(client.top),
+                ui::TwipsToPixels(client.width), ui::TwipsToPixels(client.height));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc == 4 && std::strcmp(argv[1], "geometry") == 0)
         return PrintGeometry(argv[2], argv[3]);
+    if (argc == 2 && std::strcmp(argv[1], "window") == 0)
+        return PrintWindow();
+    if (argc >= 2 && std::strcmp(argv[1], "layout") == 0)
+        return CheckLayout(argc - 1, argv + 1);
     const bool marksAlone = argc == 3 && std::strcmp(argv[1], "marks") == 0;
     if (argc != 2 && !marksAlone) {
         std::fprintf(stderr,
                      "usage: screen_check [marks] SCREENSHOT.png\n"
-                     "       screen_check geometry NAME WIDTHxHEIGHT\n");
+                     "       screen_check geometry NAME WIDTHxHEIGHT\n"
+                     "       screen_check window\n"
+                     "       screen_check layout SCREENSHOT.png LEFT TOP WIDTH HEIGHT RATIO\n");
         return 2;
     }
     const char* path = argv[argc - 1];

@@ -109,7 +109,10 @@ def moves(orca, steps):
 def test(path):
     orca = Orca(os.environ["NUPURA_ORCA_PREFS"])
     try:
-        wait_for(lambda: orca.said(), "Orca to start speaking", timeout=60)
+        wait_for(lambda: orca.said() or orca.process.poll() is not None, "Orca to start speaking",
+                 timeout=60)
+        if not orca.said():
+            raise Failure("Orca ended with status %d before it spoke" % orca.process.returncode)
         # The program finds the screen reader by itself, as it would on a desktop.
         with Program(path, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": None}) as program:
             # On a busy machine the bridge takes its time to come on and join the tree.

@@ -11,13 +11,13 @@
 #
 #   tests/e2e/screen_reader_test.sh path/to/nupura
 #
-# Skips (exits 77, which ctest counts as skipped; fails in CI) only where Orca, the buses, the
-# X server, the window manager or the locale cannot be had at all, or another Orca of this user
-# already runs (Orca then refuses to start).
+# Orca refuses to start while another Orca of this user runs: this test, run by several builds
+# at once, waits for its turn. Skips (exits 77, which ctest counts as skipped; fails in CI) only
+# where Orca, the buses, the X server, the window manager or the locale cannot be had at all, or
+# an Orca of this user that is no test's (a desktop's own) already runs.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
-need orca openbox xdotool xprop dbus-run-session localedef
-pgrep -u "$(id -u)" -x orca >/dev/null && skip "another Orca of this user runs already"
+need orca openbox xdotool xprop dbus-run-session localedef flock
 
 # A D-Bus session with its AT-SPI bus in a runtime folder of the test's own, then an X server.
 rerun_with_atspi_bus "$@"
@@ -39,5 +39,16 @@ export XDG_CACHE_HOME=$scratch/home/.cache GSETTINGS_BACKEND=memory
 
 start_openbox "$scratch/openbox.log" ||
     skip "openbox could not be started: $(cat "$scratch/openbox.log")"
+
+# One Orca of this user at a time: this test holds a lock of the user's while its Orca runs.
+# Python starts Orca with every other descriptor closed, so the lock ends with this script.
+exec 9>"/tmp/nupura-orca-$(id -u).lock"
+flock -w 150 9 || skip "another run of this test kept Orca for 150 s"
+if others=$(pgrep -u "$(id -u)" -x orca); then
+    for other in $others; do
+        echo "Orca $other runs, started by: $(ps -o args= -p "$(ps -o ppid= -p "$other")")" >&2
+    done
+    skip "an Orca of this user that is no test's runs already"
+fi
 
 NUPURA_ORCA_PREFS=$scratch/orca /usr/bin/python3 "$e2e_lib_dir/screen_reader_test.py" "$@"

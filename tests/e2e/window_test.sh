@@ -33,7 +33,7 @@ control_rect command1_2x Command1 960x792
 QT_QPA_PLATFORM=xcb background "$nupura" >"$dir/nupura.log" 2>&1
 pid=$!
 
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
+wid=$(window_named Form1 "$pid") ||
     fail "no window titled Form1 appeared"
 title=$(xdotool getwindowname "$wid")
 [ "$title" = "Form1" ] || fail "window title is '$title'"

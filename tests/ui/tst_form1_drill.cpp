@@ -365,7 +365,7 @@ void TestForm1Drill::heldKey() {
     QFETCH(int, key);
     ui::Form1 form;
     if (!ui::testing::ShowAndActivate(form))
-        QSKIP("the window cannot be activated on this platform");
+        NUPURA_SKIP("the window cannot be activated on this platform");
     auto* pushButton = qobject_cast<QPushButton*>(ControlNamed(form, button));
     pushButton->setFocus();
     QCOMPARE(FocusName(), button);
