@@ -217,7 +217,8 @@ TEST_F(WindowSystemTest, NamesWhatItTriedWhenNothingAnswers) {
         {"X answers, with a screen",
          {.platform = "xcb", .xDisplay = answered + ".0"},
          std::nullopt},
-        {"X answers, host unix", {.platform = "xcb", .xDisplay = "unix" + answered}, std::nullopt},
+        // The host "unix" (unix:N) is left to the end-to-end test's real X server: libxcb 1.17
+        // tries only the socket file for it, which this test's server does not have.
         {"X answers, unix/", {.platform = "xcb", .xDisplay = "unix/" + answered}, std::nullopt},
         {"X silent",
          {.xDisplay = silent},
