@@ -94,6 +94,13 @@ const Case kCases[] = {
      "",
      "",
      "nupura: unexpected argument '-f'; see 'nupura --help'"},
+    // After "--" a joined Qt option is an argument too, not an option Qt would leave unread.
+    {{"--", "-platform=offscreen"},
+     Action::UsageError,
+     false,
+     "",
+     "",
+     "nupura: unexpected argument '-platform=offscreen'; see 'nupura --help'"},
     {{"-platform"},
      Action::UsageError,
      false,

@@ -8,6 +8,7 @@
 # entry and with an icon, with a client area of 480 × 396 pixels, and a click on 問題１ makes the
 # question count appear in Text4. Then the window is resized to 960 × 792, and a click on 問題１
 # where it stands at twice the size counts the next question in Text4, at twice the size too.
+# Last, with an icon theme that has the program's icon, the window shows that icon.
 #
 #   tests/e2e/window_test.sh path/to/nupura path/to/screen_check
 #
@@ -106,4 +107,21 @@ wait_for_text4 text4_2x 4 4
 click_question command1_2x text4_2x
 echo "at 960 × 792, a click on 問題１ changed ${changed} pixels of Text4"
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
+
+# Where the desktop's icon theme has an icon for the program, as it has once the program is
+# installed, the window's icon is that one: here a 128 × 128 one, a size the program's own copy
+# does not have.
+stop "$pid"
+theme=$dir/data/icons/hicolor
+mkdir -p "$theme/128x128/apps"
+printf '[Icon Theme]\nName=Hicolor\nDirectories=128x128/apps\n\n[128x128/apps]\nSize=128\n' \
+    >"$theme/index.theme"
+convert -size 128x128 xc:'#2f8f5f' "$theme/128x128/apps/$(basename "$entry" .desktop).png"
+XDG_DATA_DIRS=$dir/data QT_QPA_PLATFORM=xcb background "$nupura" >"$dir/nupura.log" 2>&1
+pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
+    fail "no window titled Form1 appeared with an icon theme"
+themed() { [[ $(icons) == *"Icon (128 x 128)"* ]]; }
+wait_until -n 50 themed || fail "the window's icon is not the icon theme's: _NET_WM_ICON: $(icons)"
+echo "with the icon theme's icon: _NET_WM_ICON: $(icons)"
 echo "PASS"

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -268,6 +269,10 @@ void TestForm1Desktop::accessibleActions() {
         // A press is an animated click: the button comes up and clicks a moment later.
         const auto* button = qobject_cast<const QAbstractButton*>(ControlNamed(form, control));
         QTRY_VERIFY(!button->isDown());
+        // A push button pressed takes the focus as a click gives it, so that a box that was
+        // composing has committed before the drill reads it.
+        if (qobject_cast<const QPushButton*>(button))
+            QCOMPARE(form.focusWidget(), button);
     }
     QAccessibleTextInterface* count = AccessibleNamed(form, u"Text4"_s)->textInterface();
     QVERIFY(count);

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The round marks of the 26 mode buttons on a light desktop under each style at hand: Fusion,
-// the Windows style and, where it is installed, Breeze, whose own mark is wider than the button.
+// the Windows style, Fusion with a mark wider than the button as Breeze's is and, where it is
+// installed, Breeze itself.
 // At the window's own size and grown, every mark is whole and centred in its button, on and off,
 // and an on mark stands out from an off one; every mark stands out from its cell as WCAG asks of
 // what tells a control's state, and all of them are one size.
@@ -12,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QMap>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -42,6 +44,26 @@ QImage SettledGrab(QWidget& form) {
     }
     return last;
 }
+
+// Fusion with a round mark of `pixels` pixels, wider than a mode button at any size the tests
+// give the window, as Breeze's mark is: the window must draw it smaller, not cut it.
+class WideMarkStyle final : public QProxyStyle {
+  public:
+    explicit WideMarkStyle(int pixels)
+        : QProxyStyle(QStyleFactory::create(u"Fusion"_s)), pixels_(pixels) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
+            return pixels_;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+  private:
+    int pixels_;
+};
+
+constexpr auto kWideFusion = "Fusion, wide mark"_L1;
 
 }  // namespace
 
@@ -78,19 +100,25 @@ void TestForm1Marks::wholeAndCentred_data() {
         QTest::addRow("%s, 2 ×", qPrintable(style)) << style << QSize(960, 792);
         QTest::addRow("%s, 1366 × 768", qPrintable(style)) << style << QSize(1366, 768);
     }
+    // Fusion's smoothed ring, drawn smaller, gains faint pixels above and below at other sizes.
+    QTest::addRow("%s, own size", kWideFusion.data()) << QString(kWideFusion) << QSize(480, 396);
 }
 
 void TestForm1Marks::wholeAndCentred() {
     QFETCH(QString, style);
     QFETCH(QSize, size);
-    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+    if (style == kWideFusion) {
+        // Twice the button's width; Breeze's is 20 pixels, where the button is 14 wide.
+        QApplication::setStyle(new WideMarkStyle(28));
+    } else if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
         // Breeze for Qt 6 is Plasma 6's and needs Qt 6.6 or later: with an older Qt (Debian 12's)
         // no release has it, also in CI.
         if (QLibraryInfo::version() < QVersionNumber(6, 6))
             QSKIP("the style is not built for this Qt");
         NUPURA_SKIP("the style is not installed here");
+    } else {
+        QApplication::setStyle(style);
     }
-    QApplication::setStyle(style);
     ui::Form1 form;
     QVERIFY(ui::testing::ShowAndActivate(form));
     QVERIFY(ui::testing::ResizeAndWait(form, size));

@@ -711,6 +711,11 @@ void TestForm1Scaling::opensOnItsScreen_data() {
                                << QRect(76, 2, 480, 396) << QSize(320, 264);
     QTest::newRow("200 × 150") << QSize(200, 150) << QRect(58, 32, 138, 114)
                                << QRect(21, 2, 177, 146) << QSize(138, 114);
+    // A screen from 0, 200 that leaves the window's own place bare, as where a smaller monitor
+    // stands lower beside a larger one: the window opens on the primary screen, below the bare
+    // band.
+    QTest::newRow("1024 × 768") << QSize(1024, 768) << QRect(76, 232, 480, 396)
+                                << QRect(76, 232, 480, 396) << QSize(320, 264);
 }
 
 // On its screen the window opens at its own size where the screen holds it and its frame, and
