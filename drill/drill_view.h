@@ -94,7 +94,6 @@ inline constexpr std::array<Box, 4> kBoxes = {Box::Text1, Box::Text2, Box::Text3
 // The control names the window uses: "Text1" … "Text4", "Option1" … "Option27".
 std::string NameOf(Box box);
 std::string NameOf(ModeButton button);
-std::optional<ModeButton> ModeButtonNamed(std::string_view name);
 
 class DrillView {
   public:

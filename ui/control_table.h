@@ -19,6 +19,8 @@
 #include <span>
 #include <string_view>
 
+#include "drill/drill_view.h"
+
 namespace ui {
 
 enum class ControlKind : std::uint8_t {
@@ -60,7 +62,11 @@ struct ControlFont {
 
 struct Control {
     ControlKind kind = ControlKind::Label;
-    std::u16string_view name{};  // also the widget's objectName
+    // The box or mode button of the drill that a text box or a mode button is; its name is the
+    // drill's name of it (NameOf()).
+    std::optional<drill::Box> box{};
+    std::optional<drill::ModeButton> modeButton{};
+    std::u16string_view name{};  // every other control's name
     TwipRect rect{};             // every kind but Line
     TwipPoint from{};            // Line only: the line runs from `from` to `to`, both ends drawn
     TwipPoint to{};
@@ -110,6 +116,12 @@ constexpr int TwipsToPixels(int twips) {
 QRect PixelGeometry(const Control& control);
 
 QColor ColourOf(Bgr bgr);
+
+// The control's name, which is also its widget's objectName: "Text1", "Option27", "Line5" …
+QString NameOf(const Control& control);
+
+// The control's caption: a mode button's is its own name.
+QString CaptionOf(const Control& control);
 
 // A name, caption or face of the table as Qt text.
 QString ToQString(std::u16string_view text);

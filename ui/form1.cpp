@@ -60,14 +60,6 @@ Qt::Alignment AlignmentOf(CaptionLayout layout) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-std::optional<drill::Box> BoxNamed(const std::string& name) {
-    for (const drill::Box box : drill::kBoxes) {
-        if (drill::NameOf(box) == name)
-            return box;
-    }
-    return std::nullopt;
-}
-
 // The ordinary light colours of each role, as Fusion's light palette has them: one for an
 // enabled control, active or not, and one for a disabled control.
 struct RoleColours {
@@ -224,7 +216,7 @@ Form1::Form1() {
     for (const Control& control : ControlTable()) {
         QWidget* widget = CreateControl(control);
         controls_.push_back(widget);
-        widget->setObjectName(ToQString(control.name));
+        widget->setObjectName(NameOf(control));
         widget->setGeometry(PixelGeometry(control));
         widget->lower();
         if (!control.shownAtStart)
@@ -252,7 +244,7 @@ Form1::Form1() {
 Form1::~Form1() = default;
 
 QWidget* Form1::CreateControl(const Control& control) {
-    const QString caption = ToQString(control.caption);
+    const QString caption = CaptionOf(control);
     QWidget* widget = nullptr;
     switch (control.kind) {
         case ControlKind::TextBox: {
@@ -263,8 +255,7 @@ QWidget* Form1::CreateControl(const Control& control) {
             // reader then takes the box for focused without saying it. Setting the empty text
             // places the caret now, before anyone listens, as start-up does for Text1 to Text3.
             edit->setText(QString());
-            boxes_[static_cast<std::size_t>(*BoxNamed(ToQString(control.name).toStdString()))] =
-                edit;
+            boxes_[static_cast<std::size_t>(control.box.value())] = edit;
             widget = edit;
             break;
         }
@@ -273,8 +264,7 @@ QWidget* Form1::CreateControl(const Control& control) {
             break;
         case ControlKind::ModeButton: {
             auto* radio = new ModeButtonWidget(caption, this);
-            const auto button = drill::ModeButtonNamed(ToQString(control.name).toStdString());
-            modeButtons_[static_cast<std::size_t>(*button)] = radio;
+            modeButtons_[static_cast<std::size_t>(control.modeButton.value())] = radio;
             widget = radio;
             break;
         }

@@ -95,7 +95,7 @@ int PrintGeometry(const char* name, const char* clientSize) {
         rect = QRect(layout.origin, layout.Size());
     } else {
         for (const ui::Control& control : ui::ControlTable()) {
-            if (control.name == wanted)
+            if (ui::NameOf(control) == QString::fromLocal8Bit(name))
                 rect = layout.Geometry(control);
         }
         if (rect.isNull()) {
@@ -141,7 +141,7 @@ bool MarksHold(const QImage& shot, double scale) {
     std::map<int, QStringList> widths;
     for (const drill::ModeButton button : drill::kModeButtons) {
         const QString name = QString::fromStdString(drill::NameOf(button));
-        const ui::Control& control = RowNamed(name.toStdU16String());
+        const ui::Control& control = RowNamed(name);
         const QRect cell = AtScale(ui::PixelGeometry(control), scale);
         const QRgb background = BackgroundOf(control);
         if (const auto fault =
@@ -246,7 +246,7 @@ int CheckLayout(int argc, char* argv[]) {
                      r.height() * ratio);
     };
     const auto geometry = [&](std::u16string_view name) {
-        return onShot(layout.Geometry(ui::testing::RowNamed(name)));
+        return onShot(layout.Geometry(ui::testing::RowNamed(ui::ToQString(name))));
     };
     bool allHold = true;
     const QRect whole = onShot(QRect(layout.origin, layout.Size()));
@@ -279,7 +279,7 @@ int CheckLayout(int argc, char* argv[]) {
     int whole_marks = 0;
     for (const drill::ModeButton button : drill::kModeButtons) {
         const QString name = QString::fromStdString(drill::NameOf(button));
-        const ui::Control& control = ui::testing::RowNamed(name.toStdU16String());
+        const ui::Control& control = ui::testing::RowNamed(name);
         const QRect area = onShot(layout.Geometry(control));
         std::optional<QString> fault;
         if (!client.contains(area))
@@ -343,14 +343,14 @@ int main(int argc, char* argv[]) {
     }
     bool allHold = true;
     for (const Readable& check : kReadable) {
-        const ui::Control& control = RowNamed(check.control);
+        const ui::Control& control = RowNamed(ui::ToQString(check.control));
         const QRect region = ui::PixelGeometry(control).adjusted(check.frame, check.frame,
                                                                  -check.frame, -check.frame);
         const double best = ui::testing::BestContrast(shot, region, BackgroundOf(control));
         const bool holds = best >= ui::testing::kTextContrast;
         allHold = allHold && holds;
         std::printf("%s%s (%s): best contrast %.2f%s\n", holds ? "" : "FAIL: ", check.what,
-                    qPrintable(ui::ToQString(control.name)), best, holds ? "" : ", below 4.5");
+                    qPrintable(ui::NameOf(control)), best, holds ? "" : ", below 4.5");
     }
     return MarksHold(shot, 1) && allHold ? 0 : 1;
 }

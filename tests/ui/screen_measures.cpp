@@ -53,9 +53,9 @@ double Contrast(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-const Control& RowNamed(std::u16string_view name) {
+const Control& RowNamed(const QString& name) {
     for (const Control& control : ControlTable()) {
-        if (control.name == name)
+        if (NameOf(control) == name)
             return control;
     }
     qFatal("no control in the table");
@@ -64,7 +64,7 @@ const Control& RowNamed(std::u16string_view name) {
 QRgb BackgroundOf(const Control& control) {
     if (control.background)
         return ColourOf(*control.background).rgb();
-    const Control& backdrop = RowNamed(u"Shape1");
+    const Control& backdrop = RowNamed(u"Shape1"_s);
     if (PixelGeometry(backdrop).contains(PixelGeometry(control)))
         return ColourOf(*backdrop.background).rgb();
     return ColourOf(kForm1Layout.background).rgb();
@@ -177,8 +177,7 @@ std::function<bool(QPoint)> NotUnderALine(const QWidget& form) {
     for (const Control& control : ControlTable()) {
         if (control.kind == ControlKind::Line)
             lines.push_back(
-                form.findChild<QWidget*>(ToQString(control.name), Qt::FindDirectChildrenOnly)
-                    ->geometry());
+                form.findChild<QWidget*>(NameOf(control), Qt::FindDirectChildrenOnly)->geometry());
     }
     return Outside(std::move(lines));
 }

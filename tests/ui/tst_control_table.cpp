@@ -12,12 +12,9 @@
 #include "ui/control_table.h"
 
 using namespace Qt::StringLiterals;
+using ui::NameOf;
 
 namespace {
-
-QString NameOf(const ui::Control& control) {
-    return ui::ToQString(control.name);
-}
 
 const ui::Control* Find(const QString& name) {
     for (const ui::Control& control : ui::ControlTable()) {

@@ -253,7 +253,7 @@ void TestForm1Drill::clicksChangeNothing_data() {
     for (const ui::Control& control : ui::ControlTable()) {
         if (control.kind == ui::ControlKind::Label || control.kind == ui::ControlKind::Line ||
             control.kind == ui::ControlKind::Shape) {
-            const QString name = ui::ToQString(control.name);
+            const QString name = ui::NameOf(control);
             QTest::newRow(qPrintable(name)) << name;
         }
     }

@@ -31,7 +31,7 @@ namespace {
 
 const ui::Control& RowNamed(const QString& name) {
     for (const ui::Control& control : ui::ControlTable()) {
-        if (ToQString(control.name) == name)
+        if (ui::NameOf(control) == name)
             return control;
     }
     qFatal("no control %s in the table", qPrintable(name));
@@ -128,7 +128,7 @@ void TestForm1Layout::window() {
 void TestForm1Layout::controlRows() {
     QTest::addColumn<QString>("name");
     for (const ui::Control& control : ui::ControlTable())
-        QTest::newRow(qPrintable(ToQString(control.name))) << ToQString(control.name);
+        QTest::newRow(qPrintable(ui::NameOf(control))) << ui::NameOf(control);
 }
 
 void TestForm1Layout::controls_data() {
@@ -146,7 +146,7 @@ void TestForm1Layout::controls() {
     QCOMPARE(widget->geometry(), ui::PixelGeometry(row));
     QCOMPARE(widget->isVisibleTo(&form), row.shownAtStart);
     QVERIFY(widget->isEnabled());
-    QCOMPARE(CaptionOf(*widget), ToQString(row.caption));
+    QCOMPARE(CaptionOf(*widget), ui::CaptionOf(row));
 
     const bool passive = row.kind == ui::ControlKind::Label || row.kind == ui::ControlKind::Line ||
                          row.kind == ui::ControlKind::Shape;
@@ -278,7 +278,7 @@ void TestForm1Layout::drawingOrder() {
     std::ranges::reverse(frontToBack);
     QStringList table;
     for (const ui::Control& control : ui::ControlTable())
-        table << ToQString(control.name);
+        table << ui::NameOf(control);
     QCOMPARE(frontToBack, table);
 }
 

@@ -133,8 +133,7 @@ void TestForm1Marks::wholeAndCentred() {
         const QString name = ui::testing::ControlName(button);
         const auto* radio = qobject_cast<const ui::ModeButtonWidget*>(ControlNamed(form, name));
         QVERIFY(radio);
-        const QRgb background =
-            ui::testing::BackgroundOf(ui::testing::RowNamed(name.toStdU16String()));
+        const QRgb background = ui::testing::BackgroundOf(ui::testing::RowNamed(name));
         if (const auto fault =
                 ui::testing::MarkFault(grab, radio->geometry(), background, ownPixels))
             faults << name + u": "_s + *fault;
@@ -199,7 +198,7 @@ void TestForm1Marks::standOutAtOneSize() {
     QMap<int, QStringList> sizes;  // pixels across: the buttons whose marks are that wide
     for (const drill::ModeButton button : drill::kModeButtons) {
         const QString name = ui::testing::ControlName(button);
-        const QRgb cell = ui::testing::BackgroundOf(ui::testing::RowNamed(name.toStdU16String()));
+        const QRgb cell = ui::testing::BackgroundOf(ui::testing::RowNamed(name));
         const auto mark =
             ui::testing::MeasureMark(grab, ControlNamed(form, name)->geometry(), cell, ownPixels);
         if (mark.contrast < ui::testing::kMarkContrast)

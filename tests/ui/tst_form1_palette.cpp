@@ -168,7 +168,7 @@ void TestForm1Palette::readable() {
         using enum ui::ControlKind;
         if (control.kind != TextBox && control.kind != Label && control.kind != Line)
             continue;
-        const QWidget& widget = *ControlNamed(*form, ui::ToQString(control.name));
+        const QWidget& widget = *ControlNamed(*form, ui::NameOf(control));
         const double best = BestContrast(grab, *form, widget, ui::testing::BackgroundOf(control));
         ++measured;
         if (best < ui::testing::kTextContrast)

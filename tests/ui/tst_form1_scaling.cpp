@@ -27,7 +27,6 @@
 #include "ui/scaled_layout.h"
 
 using namespace Qt::StringLiterals;
-using ui::ToQString;
 using ui::testing::ClickAt;
 using ui::testing::ClickOn;
 using ui::testing::ControlNamed;
@@ -339,7 +338,7 @@ void TestForm1Scaling::layout() {
 
     const double factor = static_cast<double>(numerator) / denominator;
     for (const ui::Control& control : ui::ControlTable()) {
-        const QString name = ToQString(control.name);
+        const QString name = ui::NameOf(control);
         const QWidget* widget = ControlNamed(form, name);
         const int lineWidth = control.lineWidth == 3 ? signWidth : gridWidth;
         const QRect expected = Expected(control, numerator, denominator, lineWidth, origin);
