@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "ui/control_table.h"
-#include "ui/desktop.h"
 #include "ui/drawn_controls.h"
 #include "ui/fonts.h"
 #include "ui/push_button.h"
@@ -113,6 +112,12 @@ QPalette WindowPalette() {
     return palette;
 }
 
+// Whether the window system places the window itself, so that the window asks for a size and no
+// position: on Wayland a client cannot place its own windows.
+bool PlacedByWindowSystem() {
+    return QGuiApplication::platformName().startsWith(u"wayland"_s);
+}
+
 // The frame the window expects before it is shown: a title bar and thin edges. On X11 the window
 // manager frames the window only as it maps it, so its frame is known once it is shown; the
 // window then fits itself to the frame it has (FrameFit).
@@ -190,7 +195,6 @@ class FrameFit final : public QObject {
 }  // namespace
 
 Form1::Form1() {
-    JoinDesktop();
     setWindowTitle(ToQString(kForm1Layout.title));
     setAccessibleName(ToQString(kForm1Layout.accessibleName));
     // Never more than the screen has room for, and down to two thirds of its size.
@@ -203,12 +207,9 @@ Form1::Form1() {
     new FrameFit(*this);
     setPalette(WindowPalette());
     setAutoFillBackground(true);
-    // The program's default font is the window's: a box lays out its text in the application's
-    // font before its own reaches it, and the desktop's default face would be one more font to
-    // look up and open at start-up for text that is never drawn in it. There is one window a run.
-    const QFont windowFont = WindowFont();
-    QApplication::setFont(windowFont);
-    setFont(windowFont);
+    // The application's font, which the set-up made the window's (ui/application.h), set on the
+    // window itself as its own: the controls take it over from the window.
+    setFont(QApplication::font());
 
     // Front to back: each control goes behind the ones built before it.
     std::vector<std::pair<int, QWidget*>> tabStops;

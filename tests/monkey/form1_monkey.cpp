@@ -43,6 +43,7 @@
 #include <string_view>
 
 #include "tests/monkey/window_model.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 
 namespace {
@@ -739,6 +740,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);  // takes Qt's own options (-platform …) out of argv
+    ui::SetUpApplication(app);
     qInstallMessageHandler(FilterMessages);
     const auto options = ParseOptions(argc, argv);
     if (!options) {

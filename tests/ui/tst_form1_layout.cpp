@@ -18,6 +18,7 @@
 #include <QTextLayout>
 
 #include "tests/ui/form1_harness.h"
+#include "ui/application.h"
 #include "ui/control_table.h"
 #include "ui/drawn_controls.h"
 #include "ui/fonts.h"
@@ -90,6 +91,7 @@ class TestForm1Layout : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void initTestCase() { ui::SetUpApplication(*qApp); }
     void window();
     void controls_data();
     void controls();

@@ -23,6 +23,7 @@
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "tests/ui/screen_measures.h"
+#include "ui/application.h"
 #include "ui/drawn_controls.h"
 #include "ui/form1.h"
 
@@ -85,6 +86,7 @@ class TestForm1Marks : public QObject {
 };
 
 void TestForm1Marks::initTestCase() {
+    ui::SetUpApplication(*qApp);
     style_ = QApplication::style()->name();
 }
 

@@ -22,6 +22,7 @@
 
 #include "tests/ui/form1_harness.h"
 #include "tests/ui/screen_measures.h"
+#include "ui/application.h"
 #include "ui/control_table.h"
 #include "ui/form1.h"
 
@@ -97,6 +98,7 @@ class TestForm1Palette : public QObject {
 };
 
 void TestForm1Palette::initTestCase() {
+    ui::SetUpApplication(*qApp);
     QApplication::setCursorFlashTime(0);
     light_ = QApplication::palette();
     style_ = QApplication::style()->name();

@@ -20,6 +20,7 @@
 
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
+#include "ui/application.h"
 #include "ui/control_table.h"
 #include "ui/drawn_controls.h"
 #include "ui/fonts.h"
@@ -217,6 +218,7 @@ class TestForm1Scaling : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void initTestCase() { ui::SetUpApplication(*qApp); }
     void fit_data();
     void fit();
     void opening_data();
