@@ -10,6 +10,7 @@
 
 #include "ui/announcer.h"
 #include "ui/drawn_controls.h"
+#include "ui/mode_button.h"
 
 namespace ui {
 

@@ -7,8 +7,6 @@
 #include <array>
 #include <iterator>
 
-#include "ui/scaled_layout.h"
-
 namespace ui {
 
 namespace {
@@ -203,10 +201,6 @@ static_assert(kControls.size() == 72);
 
 std::span<const Control> ControlTable() {
     return kControls;
-}
-
-QRect PixelGeometry(const Control& control) {
-    return ScaledGeometry(control, LayoutScale{});
 }
 
 QString NameOf(const Control& control) {

@@ -101,20 +101,6 @@ inline constexpr WindowLayout kForm1Layout = {
 // The 72 controls, front to back.
 std::span<const Control> ControlTable();
 
-// The layout's twips to a pixel of the window at its own size.
-inline constexpr int kTwipsPerPixel = 15;
-
-// Twips as pixels, rounded to the nearest pixel.
-constexpr int TwipsToPixels(int twips) {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
-// Where a control's widget goes in the window at its own size, in device-independent pixels. A
-// line's widget is the band of pixels it covers, lineWidth thick and centred on the line. Each
-// edge is rounded from its own twips; ScaledGeometry() (ui/scaled_layout.h) does the same at
-// other sizes.
-QRect PixelGeometry(const Control& control);
-
 QColor ColourOf(Bgr bgr);
 
 // The control's name, which is also its widget's objectName: "Text1", "Option27", "Line5" …

@@ -47,8 +47,6 @@ class QShortcut;
 
 namespace ui {
 
-struct Control;
-
 class Form1 final : public QWidget, public drill::DrillView {
     Q_OBJECT
 
@@ -67,15 +65,14 @@ class Form1 final : public QWidget, public drill::DrillView {
     void changeEvent(QEvent* event) override;
 
   private:
-    QWidget* CreateControl(const Control& control);
-    void CreateFullScreenKeys();
-    void ToggleFullScreen();
-    void LeaveFullScreen();
-    void ApplyLayout();
-    void ConnectModeButton(QRadioButton* widget, drill::ModeButton button);
-    void OnQuestionClicked();
-    void OnAnswerClicked();
-    void OnModeButtonClicked(drill::ModeButton button);
+    void createFullScreenKeys();
+    void toggleFullScreen();
+    void leaveFullScreen();
+    void applyLayout();
+    void connectModeButton(QRadioButton* widget, drill::ModeButton button);
+    void onQuestionClicked();
+    void onAnswerClicked();
+    void onModeButtonClicked(drill::ModeButton button);
 
     // What the four boxes show: each one's text and whether it is shown.
     struct BoxesShown {
@@ -83,8 +80,8 @@ class Form1 final : public QWidget, public drill::DrillView {
         std::array<bool, drill::kBoxes.size()> shown{};
         bool operator==(const BoxesShown&) const = default;
     };
-    BoxesShown ShownBoxes() const;
-    void AnnounceSum(const BoxesShown& before);
+    BoxesShown shownBoxes() const;
+    void announceSum(const BoxesShown& before);
 
     QLineEdit* box(drill::Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
     QRadioButton* modeButton(drill::ModeButton button) const {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "drill/drill_view.h"
+#include "drill/mode_grid.h"
 
 namespace drill {
 namespace {

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/scaled_layout.h"
+
 namespace ui::testing {
 
 using namespace Qt::StringLiterals;
@@ -65,7 +67,7 @@ QRgb BackgroundOf(const Control& control) {
     if (control.background)
         return ColourOf(*control.background).rgb();
     const Control& backdrop = RowNamed(u"Shape1"_s);
-    if (PixelGeometry(backdrop).contains(PixelGeometry(control)))
+    if (ScaledGeometry(backdrop, LayoutScale{}).contains(ScaledGeometry(control, LayoutScale{})))
         return ColourOf(*backdrop.background).rgb();
     return ColourOf(kForm1Layout.background).rgb();
 }
@@ -167,7 +169,7 @@ std::function<bool(QPoint)> NotUnderALine() {
     std::vector<QRect> lines;
     for (const Control& control : ControlTable()) {
         if (control.kind == ControlKind::Line)
-            lines.push_back(PixelGeometry(control));
+            lines.push_back(ScaledGeometry(control, LayoutScale{}));
     }
     return Outside(std::move(lines));
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ui/control_table.h"
+#include "ui/scaled_layout.h"
 
 using namespace Qt::StringLiterals;
 using ui::NameOf;
@@ -249,7 +250,7 @@ void TestControlTable::pixelGeometry_data() {
 void TestControlTable::pixelGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
-    QCOMPARE(ui::PixelGeometry(*Find(name)), pixels);
+    QCOMPARE(ui::ScaledGeometry(*Find(name), ui::LayoutScale{}), pixels);
 }
 
 void TestControlTable::colours_data() {

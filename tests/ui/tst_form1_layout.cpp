@@ -23,6 +23,7 @@
 #include "ui/drawn_controls.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/scaled_layout.h"
 
 using namespace Qt::StringLiterals;
 using ui::ToQString;
@@ -145,7 +146,7 @@ void TestForm1Layout::controls() {
     QVERIFY(widget);
 
     QVERIFY2(widget->inherits(ClassOf(row.kind)), widget->metaObject()->className());
-    QCOMPARE(widget->geometry(), ui::PixelGeometry(row));
+    QCOMPARE(widget->geometry(), ui::ScaledGeometry(row, ui::LayoutScale{}));
     QCOMPARE(widget->isVisibleTo(&form), row.shownAtStart);
     QVERIFY(widget->isEnabled());
     QCOMPARE(CaptionOf(*widget), ui::CaptionOf(row));

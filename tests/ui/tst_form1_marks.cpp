@@ -26,6 +26,7 @@
 #include "ui/application.h"
 #include "ui/drawn_controls.h"
 #include "ui/form1.h"
+#include "ui/mode_button.h"
 
 using namespace Qt::StringLiterals;
 using ui::testing::ControlNamed;

@@ -25,6 +25,7 @@
 #include "ui/drawn_controls.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/mode_button.h"
 #include "ui/scaled_layout.h"
 
 using namespace Qt::StringLiterals;
@@ -270,11 +271,11 @@ void TestForm1Scaling::fit() {
     QFETCH(QSize, clientArea);
     QFETCH(QSize, layout);
     QFETCH(QPoint, origin);
-    const ui::ScaledLayout fitted = ui::ScaledLayout::ForClientArea(clientArea);
-    QCOMPARE(fitted.Size(), layout);
+    const ui::ScaledLayout fitted = ui::ScaledLayout::forClientArea(clientArea);
+    QCOMPARE(fitted.size(), layout);
     QCOMPARE(fitted.origin, origin);
-    QVERIFY(fitted.scale.Factor() > 0);
-    QVERIFY(fitted.scale.LineWidth(1) >= 1);
+    QVERIFY(fitted.scale.factor() > 0);
+    QVERIFY(fitted.scale.lineWidth(1) >= 1);
 }
 
 void TestForm1Scaling::opening_data() {
@@ -317,7 +318,7 @@ void TestForm1Scaling::opening() {
         QVERIFY(available.contains(outer));
     QVERIFY(opened.width() <= 480 && opened.height() <= 396);
     // What it opens at is a layout that fills it, as large as fits.
-    QCOMPARE(ui::ScaledLayout::ForClientArea(opened.size()).Size(), opened.size());
+    QCOMPARE(ui::ScaledLayout::forClientArea(opened.size()).size(), opened.size());
 }
 
 void TestForm1Scaling::layout_data() {
@@ -739,8 +740,8 @@ void TestForm1Scaling::opensOnItsScreen() {
     QTRY_COMPARE(form.geometry(), shown);
     QVERIFY(available.contains(form.frameGeometry()));
     // The layout fills the window as far as it can, every control inside it.
-    const ui::ScaledLayout layout = ui::ScaledLayout::ForClientArea(shown.size());
-    QVERIFY(layout.Size().width() == shown.width() || layout.Size().height() == shown.height());
+    const ui::ScaledLayout layout = ui::ScaledLayout::forClientArea(shown.size());
+    QVERIFY(layout.size().width() == shown.width() || layout.size().height() == shown.height());
     for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(form.rect().contains(control->geometry()), qPrintable(control->objectName()));
     }
