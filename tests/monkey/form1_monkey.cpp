@@ -641,7 +641,8 @@ void Monkey::Report(const Fault& fault) const {
                  static_cast<unsigned long long>(options_.seed), qPrintable(fault.what));
     if (controlsFound_) {
         std::fprintf(stderr, "  expected: %s\n  shown:    %s\n  focus:    %s\n",
-                     qPrintable(model_.expected().Describe()), qPrintable(Observe().Describe()),
+                     qPrintable(model_.expected().Describe(monkey::kReportedText)),
+                     qPrintable(Observe().Describe(monkey::kReportedText)),
                      qPrintable(NameOf(QApplication::focusWidget())));
     }
     std::fprintf(stderr, "  the last actions, oldest first:\n");
