@@ -6,9 +6,11 @@
 
 // Form1, the program's one window, and the drill's view of it.
 //
-// The constructor builds the 72 controls from ControlTable() and then runs StartUp, the window's
-// Load: a Form1 is in its start-up state from the moment it exists, shown or not. After that only
-// the user's clicks run drill operations, each slot forwarding one event to one operation:
+// The application is set up for it first (SetUpApplication(), ui/application.h). The constructor
+// builds the 72 controls from ControlTable() (CreateControl(), ui/control_factory.h) and then runs
+// StartUp, the window's Load: a Form1 is in its start-up state from the moment it exists, shown
+// or not. After that only the user's clicks run drill operations, each slot forwarding one event
+// to one operation:
 //
 //   Command1 clicked            NewQuestion
 //   Command3 clicked            ShowAnswer
