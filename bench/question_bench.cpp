@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ui/application.h"
 #include "ui/form1.h"
 
 using namespace Qt::StringLiterals;
@@ -119,6 +120,7 @@ int main(int argc, char* argv[]) {
         return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ui::SetUpApplication(app);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

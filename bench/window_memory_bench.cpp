@@ -20,6 +20,7 @@
 #include <fstream>
 #include <string>
 
+#include "ui/application.h"
 #include "ui/form1.h"
 
 namespace {
@@ -85,6 +86,7 @@ BENCHMARK(ResidentMemoryAfterQuestions)
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    ui::SetUpApplication(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

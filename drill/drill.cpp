@@ -4,6 +4,8 @@
 
 #include "drill/drill.h"
 
+#include "drill/mode_grid.h"
+
 namespace drill {
 
 namespace {

@@ -4,17 +4,17 @@
 
 #pragma once
 
-// DrillView is the only way the drill operations (question.h, mode.h) reach the window.
+// DrillView is the only way the drill operations (drill/drill.h) reach the window.
 //
 // The window implements it over its own controls: four text boxes and the 26 radio buttons of the
-// mode grid. The drill operations call it; they never hold a control, a colour or a position.
-// Data flows one way per call: the drill pushes every text and visibility it wants shown, and asks
-// for the text of Text1 and for the state of a mode button when it needs them. The state lives in
-// the controls; neither the drill nor this interface keeps a copy. Texts are UTF-8.
+// mode grid (drill/mode_grid.h). The drill operations call it; they never hold a control, a colour
+// or a position. Data flows one way per call: the drill pushes every text and visibility it wants
+// shown, and asks for the text of Text1 and for the state of a mode button when it needs them. The
+// state lives in the controls; neither the drill nor this interface keeps a copy. Texts are UTF-8.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,39 +52,14 @@ enum class ModeButton : std::uint8_t {
     Option27,
 };
 
-enum class Row : std::uint8_t { Test, Practice };
-
-// Columns 1 to 10 fix the second addend at the column's number; 11 is mixed, 12 and 13 two-digit.
-inline constexpr int kColumns = 13;
-inline constexpr int kFixedAddendColumns = 10;
-
-struct GridPlace {
-    Row row;
-    int column;  // 1 to kColumns
-    friend constexpr bool operator==(GridPlace, GridPlace) = default;
-};
-
-constexpr GridPlace PlaceOf(ModeButton button) {
-    const int number = static_cast<int>(button);
-    if (number <= 12)
-        return {Row::Test, number};
-    if (number == 14)
-        return {Row::Test, 13};
-    return {Row::Practice, number - 14};
-}
-
-constexpr ModeButton ButtonAt(Row row, int column) {
-    if (row == Row::Practice)
-        return static_cast<ModeButton>(column + 14);
-    return static_cast<ModeButton>(column == 13 ? 14 : column);
-}
-
-// The 26 mode buttons, test row first, each row in column order.
-inline constexpr std::array<ModeButton, 2 * kColumns> kModeButtons = [] {
-    std::array<ModeButton, 2 * kColumns> all{};
-    for (int column = 1; column <= kColumns; ++column) {
-        all[column - 1] = ButtonAt(Row::Test, column);
-        all[kColumns + column - 1] = ButtonAt(Row::Practice, column);
+// The 26 mode buttons in the order of their numbers: the mode grid's test row, then its practice
+// row, each in column order (drill/mode_grid.h).
+inline constexpr std::array<ModeButton, 26> kModeButtons = [] {
+    std::array<ModeButton, 26> all{};
+    std::size_t n = 0;
+    for (int number = 1; number <= 27; ++number) {
+        if (number != 13)
+            all[n++] = static_cast<ModeButton>(number);
     }
     return all;
 }();
@@ -94,7 +69,6 @@ inline constexpr std::array<Box, 4> kBoxes = {Box::Text1, Box::Text2, Box::Text3
 // The control names the window uses: "Text1" … "Text4", "Option1" … "Option27".
 std::string NameOf(Box box);
 std::string NameOf(ModeButton button);
-std::optional<ModeButton> ModeButtonNamed(std::string_view name);
 
 class DrillView {
   public:

@@ -10,12 +10,12 @@
 
 namespace ui {
 
-bool Announcer::Listening() {
+bool Announcer::listening() {
     return QAccessible::isActive();
 }
 
-void Announcer::Announce(const QString& sentence) {
-    if (!Listening())
+void Announcer::announce(const QString& sentence) {
+    if (!listening())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(&window_, sentence);

@@ -43,9 +43,9 @@ class Announcer final {
     explicit Announcer(QWidget& window) : window_(window) {}
 
     // Whether anyone listens, so that a sentence is worth putting together.
-    static bool Listening();
+    static bool listening();
 
-    void Announce(const QString& sentence);
+    void announce(const QString& sentence);
 
   private:
     QWidget& window_;

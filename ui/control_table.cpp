@@ -7,8 +7,6 @@
 #include <array>
 #include <iterator>
 
-#include "ui/scaled_layout.h"
-
 namespace ui {
 
 namespace {
@@ -20,11 +18,10 @@ constexpr ControlFont JapaneseFace(double points) {
 
 constexpr Bgr kLightYellow = 0x00C0FFFF;
 
-constexpr Control Box(std::u16string_view name, TwipRect rect, double points,
-                      std::optional<Bgr> textColour, bool shown, int tabIndex,
-                      std::u16string_view accessibleName) {
+constexpr Control Box(drill::Box box, TwipRect rect, double points, std::optional<Bgr> textColour,
+                      bool shown, int tabIndex, std::u16string_view accessibleName) {
     return {.kind = ControlKind::TextBox,
-            .name = name,
+            .box = box,
             .rect = rect,
             .background = kLightYellow,
             .foreground = textColour,
@@ -47,13 +44,13 @@ constexpr Control Button(std::u16string_view name, std::u16string_view caption, 
             .accessibleName = caption};
 }
 
-// A mode button's caption is its own name; at 204 twips wide only its round mark shows.
-constexpr Control Mode(std::u16string_view name, TwipRect rect, int tabIndex,
+// A mode button's caption is its own name (CaptionOf()); at 204 twips wide only its round mark
+// shows.
+constexpr Control Mode(drill::ModeButton button, TwipRect rect, int tabIndex,
                        std::u16string_view accessibleName) {
     return {.kind = ControlKind::ModeButton,
-            .name = name,
+            .modeButton = button,
             .rect = rect,
-            .caption = name,
             .tabIndex = tabIndex,
             .accessibleName = accessibleName};
 }
@@ -109,43 +106,46 @@ constexpr Control GridColumnLine(std::u16string_view name, int x) {
 
 constexpr auto kWrap = CaptionLayout::WordWrap;  // column headers: one character a line
 
-constexpr std::array kControls = {
-    Box(u"Text4", {5952, 192, 660, 456}, 16.2, {}, true, 47, u"問題の数"),
+using enum drill::Box;
+using enum drill::ModeButton;
 
-    Mode(u"Option27", PracticeRowButton(6480), 44, u"練習 二桁②"),
-    Mode(u"Option26", PracticeRowButton(6000), 43, u"練習 二桁①"),
-    Mode(u"Option25", PracticeRowButton(5520), 42, u"練習 混合"),
-    Mode(u"Option24", PracticeRowButton(5040), 41, u"練習 十の段"),
-    Mode(u"Option23", PracticeRowButton(4560), 40, u"練習 九の段"),
-    Mode(u"Option22", PracticeRowButton(4080), 39, u"練習 八の段"),
-    Mode(u"Option21", PracticeRowButton(3600), 38, u"練習 七の段"),
-    Mode(u"Option20", PracticeRowButton(3120), 37, u"練習 六の段"),
-    Mode(u"Option19", PracticeRowButton(2640), 36, u"練習 五の段"),
-    Mode(u"Option18", PracticeRowButton(2160), 35, u"練習 四の段"),
-    Mode(u"Option17", PracticeRowButton(1680), 34, u"練習 三の段"),
-    Mode(u"Option16", PracticeRowButton(1200), 33, u"練習 二の段"),
-    Mode(u"Option15", PracticeRowButton(720), 32, u"練習 一の段"),
-    Mode(u"Option14", TestRowButton(6480), 30, u"本番 二桁②"),
-    Mode(u"Option12", TestRowButton(6000), 28, u"本番 二桁①"),
-    Mode(u"Option11", TestRowButton(5520), 27, u"本番 混合"),
-    Mode(u"Option10", TestRowButton(5040), 26, u"本番 十の段"),
-    Mode(u"Option9", TestRowButton(4560), 25, u"本番 九の段"),
-    Mode(u"Option8", TestRowButton(4080), 24, u"本番 八の段"),
-    Mode(u"Option7", TestRowButton(3600), 23, u"本番 七の段"),
-    Mode(u"Option6", TestRowButton(3120), 22, u"本番 六の段"),
-    Mode(u"Option5", TestRowButton(2640), 21, u"本番 五の段"),
-    Mode(u"Option4", TestRowButton(2160), 20, u"本番 四の段"),
-    Mode(u"Option3", TestRowButton(1680), 19, u"本番 三の段"),
-    Mode(u"Option2", TestRowButton(1200), 18, u"本番 二の段"),
-    Mode(u"Option1", TestRowButton(720), 17, u"本番 一の段"),
+constexpr std::array kControls = {
+    Box(Text4, {5952, 192, 660, 456}, 16.2, {}, true, 47, u"問題の数"),
+
+    Mode(Option27, PracticeRowButton(6480), 44, u"練習 二桁②"),
+    Mode(Option26, PracticeRowButton(6000), 43, u"練習 二桁①"),
+    Mode(Option25, PracticeRowButton(5520), 42, u"練習 混合"),
+    Mode(Option24, PracticeRowButton(5040), 41, u"練習 十の段"),
+    Mode(Option23, PracticeRowButton(4560), 40, u"練習 九の段"),
+    Mode(Option22, PracticeRowButton(4080), 39, u"練習 八の段"),
+    Mode(Option21, PracticeRowButton(3600), 38, u"練習 七の段"),
+    Mode(Option20, PracticeRowButton(3120), 37, u"練習 六の段"),
+    Mode(Option19, PracticeRowButton(2640), 36, u"練習 五の段"),
+    Mode(Option18, PracticeRowButton(2160), 35, u"練習 四の段"),
+    Mode(Option17, PracticeRowButton(1680), 34, u"練習 三の段"),
+    Mode(Option16, PracticeRowButton(1200), 33, u"練習 二の段"),
+    Mode(Option15, PracticeRowButton(720), 32, u"練習 一の段"),
+    Mode(Option14, TestRowButton(6480), 30, u"本番 二桁②"),
+    Mode(Option12, TestRowButton(6000), 28, u"本番 二桁①"),
+    Mode(Option11, TestRowButton(5520), 27, u"本番 混合"),
+    Mode(Option10, TestRowButton(5040), 26, u"本番 十の段"),
+    Mode(Option9, TestRowButton(4560), 25, u"本番 九の段"),
+    Mode(Option8, TestRowButton(4080), 24, u"本番 八の段"),
+    Mode(Option7, TestRowButton(3600), 23, u"本番 七の段"),
+    Mode(Option6, TestRowButton(3120), 22, u"本番 六の段"),
+    Mode(Option5, TestRowButton(2640), 21, u"本番 五の段"),
+    Mode(Option4, TestRowButton(2160), 20, u"本番 四の段"),
+    Mode(Option3, TestRowButton(1680), 19, u"本番 三の段"),
+    Mode(Option2, TestRowButton(1200), 18, u"本番 二の段"),
+    Mode(Option1, TestRowButton(720), 17, u"本番 一の段"),
 
     // Command1's back colour stays in its settings; its face is the ordinary button face.
     Button(u"Command3", u"答え", {5880, 2640, 732, 492}, 4),
     Button(u"Command1", u"問題１", {5040, 2640, 732, 492}, 3, 0x00000080),
 
-    Box(u"Text3", {5040, 1200, 1572, 972}, 36, {}, false, 2, u"たし算の答え"),
-    Box(u"Text2", {2760, 1200, 1095, 975}, 36, {}, true, 1, u"たす数"),
-    Box(u"Text1", {240, 1200, 1095, 975}, 36, 0x00000000, true, 0, u"たされる数"),
+    Box(Text3, {5040, 1200, 1572, 972}, 36, {}, false, 2, u"たし算の答え"),
+    Box(Text2, {2760, 1200, 1095, 975}, 36, {}, true, 1, u"たす数"),
+    Box(Text1, {240, 1200, 1095, 975}, 36, 0x00000000, true, 0, u"たされる数"),
 
     Line(u"Line3", {2016, 1296}, {2016, 2064}, 3),  // plus sign, vertical bar
     Line(u"Line2", {1632, 1680}, {2400, 1680}, 3),  // plus sign, horizontal bar
@@ -203,8 +203,18 @@ std::span<const Control> ControlTable() {
     return kControls;
 }
 
-QRect PixelGeometry(const Control& control) {
-    return ScaledGeometry(control, LayoutScale{});
+QString NameOf(const Control& control) {
+    if (control.box)
+        return QString::fromStdString(drill::NameOf(*control.box));
+    if (control.modeButton)
+        return QString::fromStdString(drill::NameOf(*control.modeButton));
+    return ToQString(control.name);
+}
+
+QString CaptionOf(const Control& control) {
+    if (control.modeButton)
+        return NameOf(control);
+    return ToQString(control.caption);
 }
 
 QString ToQString(std::u16string_view text) {

@@ -19,6 +19,8 @@
 #include <span>
 #include <string_view>
 
+#include "drill/drill_view.h"
+
 namespace ui {
 
 enum class ControlKind : std::uint8_t {
@@ -60,7 +62,11 @@ struct ControlFont {
 
 struct Control {
     ControlKind kind = ControlKind::Label;
-    std::u16string_view name{};  // also the widget's objectName
+    // The box or mode button of the drill that a text box or a mode button is; its name is the
+    // drill's name of it (NameOf()).
+    std::optional<drill::Box> box{};
+    std::optional<drill::ModeButton> modeButton{};
+    std::u16string_view name{};  // every other control's name
     TwipRect rect{};             // every kind but Line
     TwipPoint from{};            // Line only: the line runs from `from` to `to`, both ends drawn
     TwipPoint to{};
@@ -95,21 +101,13 @@ inline constexpr WindowLayout kForm1Layout = {
 // The 72 controls, front to back.
 std::span<const Control> ControlTable();
 
-// The layout's twips to a pixel of the window at its own size.
-inline constexpr int kTwipsPerPixel = 15;
-
-// Twips as pixels, rounded to the nearest pixel.
-constexpr int TwipsToPixels(int twips) {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
-// Where a control's widget goes in the window at its own size, in device-independent pixels. A
-// line's widget is the band of pixels it covers, lineWidth thick and centred on the line. Each
-// edge is rounded from its own twips; ScaledGeometry() (ui/scaled_layout.h) does the same at
-// other sizes.
-QRect PixelGeometry(const Control& control);
-
 QColor ColourOf(Bgr bgr);
+
+// The control's name, which is also its widget's objectName: "Text1", "Option27", "Line5" …
+QString NameOf(const Control& control);
+
+// The control's caption: a mode button's is its own name.
+QString CaptionOf(const Control& control);
 
 // A name, caption or face of the table as Qt text.
 QString ToQString(std::u16string_view text);

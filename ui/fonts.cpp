@@ -68,7 +68,7 @@ QFont WindowFont() {
     QString captions;
     for (const Control& control : ControlTable()) {
         if (control.kind != ControlKind::TextBox && control.font.face.empty())
-            captions += ToQString(control.caption);
+            captions += CaptionOf(control);
     }
     return CaptionFont(DefaultFont(), captions);
 }

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,12 +21,13 @@
 #include <utility>
 #include <vector>
 
+#include "ui/control_factory.h"
 #include "ui/control_table.h"
-#include "ui/desktop.h"
 #include "ui/drawn_controls.h"
 #include "ui/fonts.h"
-#include "ui/push_button.h"
+#include "ui/mode_button.h"
 #include "ui/spoken.h"
+#include "ui/window_palette.h"
 
 namespace ui {
 
@@ -35,90 +35,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The colours a control sets itself; every other role stays as the control inherits it.
-QPalette ColoursOf(const Control& control) {
-    QPalette palette;
-    // Boxes fill their background in Base, labels in Window. A push button keeps the ordinary
-    // button face, so Command1's back colour stays in the table and colours nothing.
-    if (control.background && control.kind == ControlKind::TextBox)
-        palette.setColor(QPalette::Base, ColourOf(*control.background));
-    if (control.background && control.kind == ControlKind::Label)
-        palette.setColor(QPalette::Window, ColourOf(*control.background));
-    if (control.foreground && control.kind == ControlKind::TextBox)
-        palette.setColor(QPalette::Text, ColourOf(*control.foreground));
-    return palette;
-}
-
-Qt::Alignment AlignmentOf(CaptionLayout layout) {
-    switch (layout) {
-        case CaptionLayout::Centred:
-            return Qt::AlignCenter;
-        case CaptionLayout::Plain:
-        case CaptionLayout::WordWrap:
-            break;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
-}
-
-std::optional<drill::Box> BoxNamed(const std::string& name) {
-    for (const drill::Box box : drill::kBoxes) {
-        if (drill::NameOf(box) == name)
-            return box;
-    }
-    return std::nullopt;
-}
-
-// The ordinary light colours of each role, as Fusion's light palette has them: one for an
-// enabled control, active or not, and one for a disabled control.
-struct RoleColours {
-    QPalette::ColorRole role;
-    QRgb enabled;
-    QRgb disabled;
-};
-
-constexpr std::array kLightColours = {
-    RoleColours{QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},
-    RoleColours{QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
-    RoleColours{QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
-    RoleColours{QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},
-    RoleColours{QPalette::Dark, 0xFF9F9F9F, 0xFFBEBEBE},
-    RoleColours{QPalette::Mid, 0xFFB8B8B8, 0xFFB8B8B8},
-    RoleColours{QPalette::Text, 0xFF000000, 0xFFBEBEBE},
-    RoleColours{QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
-    RoleColours{QPalette::ButtonText, 0xFF000000, 0xFFBEBEBE},
-    RoleColours{QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
-    RoleColours{QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF},
-    RoleColours{QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
-    RoleColours{QPalette::Highlight, 0xFF308CC6, 0xFF919191},
-    RoleColours{QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},
-    RoleColours{QPalette::Link, 0xFF0000FF, 0xFF0000FF},
-    RoleColours{QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF},
-    RoleColours{QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7},
-    RoleColours{QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC},
-    RoleColours{QPalette::ToolTipText, 0xFF000000, 0xFF000000},
-    RoleColours{QPalette::PlaceholderText, 0x80000000, 0x80000000},
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    RoleColours{QPalette::Accent, 0xFF308CC6, 0xFF919191},
-#endif
-};
-
-// The window's own colours: the ordinary light ones, with the window's pale green. The
-// backgrounds are the window's own pale colours, so the text, lines and marks on them must be the
-// dark ones of a light scheme whatever the desktop's scheme is: a dark or high-contrast scheme's
-// light text would all but vanish on them. None of them comes from the desktop: in Qt 6 the
-// application's palette and a style's standard palette both follow the platform theme's scheme.
-// With every role set, the window and its controls take nothing from the application's palette,
-// now or when it changes.
-QPalette WindowPalette() {
-    QPalette palette(Qt::white);  // a palette of its own, not a copy of the application's
-    for (const RoleColours& colours : kLightColours) {
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            palette.setColor(group, colours.role, QColor::fromRgba(colours.enabled));
-        palette.setColor(QPalette::Disabled, colours.role, QColor::fromRgba(colours.disabled));
-    }
-    palette.setResolveMask(~QPalette::ResolveMask{0});
-    palette.setColor(QPalette::Window, ColourOf(kForm1Layout.background));
-    return palette;
+// Whether the window system places the window itself, so that the window asks for a size and no
+// position: on Wayland a client cannot place its own windows.
+bool PlacedByWindowSystem() {
+    return QGuiApplication::platformName().startsWith(u"wayland"_s);
 }
 
 // The frame the window expects before it is shown: a title bar and thin edges. On X11 the window
@@ -131,8 +51,9 @@ constexpr QMargins kFrameEstimate(4, 32, 4, 4);
 // with `frame` round it, moved onto it.
 QRect Opening(QMargins frame) {
     const TwipRect& client = kForm1Layout.clientArea;
-    const QRect own(TwipsToPixels(client.left), TwipsToPixels(client.top),
-                    TwipsToPixels(client.width), TwipsToPixels(client.height));
+    const LayoutScale one;
+    const QRect own(one.pixels(client.left), one.pixels(client.top), one.pixels(client.width),
+                    one.pixels(client.height));
     QScreen* screen = QGuiApplication::screenAt(own.topLeft());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -163,13 +84,13 @@ class FrameFit final : public QObject {
         } else if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
             window->removeEventFilter(this);
             // After the expose has been handled, with the frame that the window was shown in.
-            QMetaObject::invokeMethod(this, &FrameFit::Fit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &FrameFit::fit, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
-    void Fit() {
+    void fit() {
         deleteLater();
         // Maximised, full screen, or given another size since it was shown: left as it is.
         if (form_.windowState() != Qt::WindowNoState || form_.size() != shown_)
@@ -198,7 +119,6 @@ class FrameFit final : public QObject {
 }  // namespace
 
 Form1::Form1() {
-    JoinDesktop();
     setWindowTitle(ToQString(kForm1Layout.title));
     setAccessibleName(ToQString(kForm1Layout.accessibleName));
     // Never more than the screen has room for, and down to two thirds of its size.
@@ -211,21 +131,23 @@ Form1::Form1() {
     new FrameFit(*this);
     setPalette(WindowPalette());
     setAutoFillBackground(true);
-    // The program's default font is the window's: a box lays out its text in the application's
-    // font before its own reaches it, and the desktop's default face would be one more font to
-    // look up and open at start-up for text that is never drawn in it. There is one window a run.
-    const QFont windowFont = WindowFont();
-    QApplication::setFont(windowFont);
-    setFont(windowFont);
+    // The application's font, which the set-up made the window's (ui/application.h), set on the
+    // window itself as its own: the controls take it over from the window.
+    setFont(QApplication::font());
 
     // Front to back: each control goes behind the ones built before it.
     std::vector<std::pair<int, QWidget*>> tabStops;
     controls_.reserve(ControlTable().size());
     for (const Control& control : ControlTable()) {
-        QWidget* widget = CreateControl(control);
+        QWidget* widget = CreateControl(control, *this);
+        if (control.box)
+            boxes_[static_cast<std::size_t>(*control.box)] = static_cast<QLineEdit*>(widget);
+        if (control.modeButton)
+            modeButtons_[static_cast<std::size_t>(*control.modeButton)] =
+                static_cast<QRadioButton*>(widget);
         controls_.push_back(widget);
-        widget->setObjectName(ToQString(control.name));
-        widget->setGeometry(PixelGeometry(control));
+        widget->setObjectName(NameOf(control));
+        widget->setGeometry(ScaledGeometry(control, LayoutScale{}));
         widget->lower();
         if (!control.shownAtStart)
             widget->hide();
@@ -237,12 +159,12 @@ Form1::Form1() {
         setTabOrder(tabStops[n - 1].second, tabStops[n].second);
 
     connect(findChild<QPushButton*>(u"Command1"_s), &QPushButton::clicked, this,
-            &Form1::OnQuestionClicked);
+            &Form1::onQuestionClicked);
     connect(findChild<QPushButton*>(u"Command3"_s), &QPushButton::clicked, this,
-            &Form1::OnAnswerClicked);
+            &Form1::onAnswerClicked);
     for (const drill::ModeButton button : drill::kModeButtons)
-        ConnectModeButton(modeButton(button), button);
-    CreateFullScreenKeys();
+        connectModeButton(modeButton(button), button);
+    createFullScreenKeys();
 
     // The window's Load.
     drill::StartUp(state_, *this);
@@ -251,80 +173,24 @@ Form1::Form1() {
 
 Form1::~Form1() = default;
 
-QWidget* Form1::CreateControl(const Control& control) {
-    const QString caption = ToQString(control.caption);
-    QWidget* widget = nullptr;
-    switch (control.kind) {
-        case ControlKind::TextBox: {
-            auto* edit = new QLineEdit(this);
-            edit->setAlignment(AlignmentOf(control.layout));
-            // A new box tells assistive technology that its caret moved the first time it places
-            // it, which is on taking the focus if nothing has written to it before; a screen
-            // reader then takes the box for focused without saying it. Setting the empty text
-            // places the caret now, before anyone listens, as start-up does for Text1 to Text3.
-            edit->setText(QString());
-            boxes_[static_cast<std::size_t>(*BoxNamed(ToQString(control.name).toStdString()))] =
-                edit;
-            widget = edit;
-            break;
-        }
-        case ControlKind::PushButton:
-            widget = new PushButtonWidget(caption, this);
-            break;
-        case ControlKind::ModeButton: {
-            auto* radio = new ModeButtonWidget(caption, this);
-            const auto button = drill::ModeButtonNamed(ToQString(control.name).toStdString());
-            modeButtons_[static_cast<std::size_t>(*button)] = radio;
-            widget = radio;
-            break;
-        }
-        case ControlKind::Label: {
-            auto* label = new QLabel(caption, this);
-            label->setAlignment(AlignmentOf(control.layout));
-            label->setWordWrap(control.layout == CaptionLayout::WordWrap);
-            MakePassive(*label);
-            label->setAutoFillBackground(control.background.has_value());
-            widget = label;
-            break;
-        }
-        case ControlKind::Line:
-            widget = new LineWidget(this);
-            break;
-        case ControlKind::Shape:
-            widget = new ShapeWidget(this, ColourOf(control.background.value_or(0)),
-                                     ColourOf(control.foreground.value_or(0)));
-            break;
-    }
-
-    if (const QPalette colours = ColoursOf(control); colours.resolveMask() != 0)
-        widget->setPalette(colours);
-    if (!control.font.face.empty()) {
-        const QFont font = FontFor(control.font);
-        widget->setFont(control.kind == ControlKind::TextBox ? font : CaptionFont(font, caption));
-    }
-    if (!control.accessibleName.empty())
-        widget->setAccessibleName(ToQString(control.accessibleName));
-    return widget;
-}
-
-void Form1::CreateFullScreenKeys() {
+void Form1::createFullScreenKeys() {
     // Window shortcuts: a box that has the focus lets these keys through, as they type nothing.
     QList<QKeySequence> toggleKeys = QKeySequence::keyBindings(QKeySequence::FullScreen);
     if (!toggleKeys.contains(QKeySequence(Qt::Key_F11)))
         toggleKeys.append(QKeySequence(Qt::Key_F11));
     auto* toggle = new QShortcut(this);
     toggle->setKeys(toggleKeys);
-    connect(toggle, &QShortcut::activated, this, &Form1::ToggleFullScreen);
+    connect(toggle, &QShortcut::activated, this, &Form1::toggleFullScreen);
     // Esc is a key of its own only in full screen; otherwise it goes to the focused control.
     leaveFullScreen_ = new QShortcut(this);
-    connect(leaveFullScreen_, &QShortcut::activated, this, &Form1::LeaveFullScreen);
+    connect(leaveFullScreen_, &QShortcut::activated, this, &Form1::leaveFullScreen);
 }
 
-void Form1::ToggleFullScreen() {
+void Form1::toggleFullScreen() {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
-void Form1::LeaveFullScreen() {
+void Form1::leaveFullScreen() {
     setWindowState(windowState() & ~Qt::WindowFullScreen);
 }
 
@@ -336,34 +202,34 @@ void Form1::changeEvent(QEvent* event) {
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const ScaledLayout fitted = ScaledLayout::ForClientArea(size());
+    const ScaledLayout fitted = ScaledLayout::forClientArea(size());
     if (fitted == layout_)
         return;
     layout_ = fitted;
-    ApplyLayout();
+    applyLayout();
 }
 
 // Places every control at the layout's scale and corner, with its point sizes, line widths and
 // round marks to match. At scale 1 this is the window as built.
-void Form1::ApplyLayout() {
+void Form1::applyLayout() {
     const LayoutScale scale = layout_.scale;
     QFont windowFont = font();
-    windowFont.setPointSizeF(scale.Points(DefaultFont().pointSizeF()));
+    windowFont.setPointSizeF(scale.points(DefaultFont().pointSizeF()));
     setFont(windowFont);
     const auto table = ControlTable();
     for (std::size_t n = 0; n < table.size(); ++n) {
         const Control& control = table[n];
         QWidget* widget = controls_[n];
-        widget->setGeometry(layout_.Geometry(control));
+        widget->setGeometry(layout_.geometry(control));
         if (!control.font.face.empty()) {
             QFont own = widget->font();
-            own.setPointSizeF(scale.Points(control.font.points));
+            own.setPointSizeF(scale.points(control.font.points));
             widget->setFont(own);
         }
         if (control.kind == ControlKind::ModeButton)
-            static_cast<ModeButtonWidget*>(widget)->setMarkScale(scale.Factor());
+            static_cast<ModeButtonWidget*>(widget)->setMarkScale(scale.factor());
         else if (control.kind == ControlKind::Shape)
-            static_cast<ShapeWidget*>(widget)->setBorderWidth(scale.LineWidth(1));
+            static_cast<ShapeWidget*>(widget)->setBorderWidth(scale.lineWidth(1));
     }
     // Every mark one size: as large as the smallest button lets a mark be. Each edge is rounded
     // on its own, so at most scales the buttons differ by a pixel.
@@ -374,31 +240,31 @@ void Form1::ApplyLayout() {
         static_cast<ModeButtonWidget*>(modeButton(button))->setMarkRoom(markRoom);
 }
 
-void Form1::ConnectModeButton(QRadioButton* widget, drill::ModeButton button) {
-    connect(widget, &QRadioButton::clicked, this, [this, button] { OnModeButtonClicked(button); });
+void Form1::connectModeButton(QRadioButton* widget, drill::ModeButton button) {
+    connect(widget, &QRadioButton::clicked, this, [this, button] { onModeButtonClicked(button); });
 }
 
-void Form1::OnQuestionClicked() {
-    if (!Announcer::Listening()) {
+void Form1::onQuestionClicked() {
+    if (!Announcer::listening()) {
         drill::NewQuestion(state_, *this, random_);
         return;
     }
-    const BoxesShown before = ShownBoxes();
+    const BoxesShown before = shownBoxes();
     drill::NewQuestion(state_, *this, random_);
-    AnnounceSum(before);
+    announceSum(before);
 }
 
-void Form1::OnAnswerClicked() {
-    if (!Announcer::Listening()) {
+void Form1::onAnswerClicked() {
+    if (!Announcer::listening()) {
         drill::ShowAnswer(state_, *this);
         return;
     }
-    const BoxesShown before = ShownBoxes();
+    const BoxesShown before = shownBoxes();
     drill::ShowAnswer(state_, *this);
-    AnnounceSum(before);
+    announceSum(before);
 }
 
-Form1::BoxesShown Form1::ShownBoxes() const {
+Form1::BoxesShown Form1::shownBoxes() const {
     BoxesShown shown;
     for (const drill::Box which : drill::kBoxes) {
         const auto n = static_cast<std::size_t>(which);
@@ -410,8 +276,8 @@ Form1::BoxesShown Form1::ShownBoxes() const {
 
 // Only while a screen reader listens: nothing of the sentence is worked out otherwise. The sum
 // line as it stands now, unless the press changed nothing the window shows.
-void Form1::AnnounceSum(const BoxesShown& before) {
-    const BoxesShown now = ShownBoxes();
+void Form1::announceSum(const BoxesShown& before) {
+    const BoxesShown now = shownBoxes();
     if (now == before)
         return;
     const auto textOf = [&now](drill::Box which) {
@@ -421,10 +287,10 @@ void Form1::AnnounceSum(const BoxesShown& before) {
     const std::string sentence =
         SpokenSum(textOf(drill::Box::Text1), textOf(drill::Box::Text2), textOf(drill::Box::Text3));
     if (!sentence.empty())
-        announcer_.Announce(QString::fromStdString(sentence));
+        announcer_.announce(QString::fromStdString(sentence));
 }
 
-void Form1::OnModeButtonClicked(drill::ModeButton button) {
+void Form1::onModeButtonClicked(drill::ModeButton button) {
     drill::SelectMode(state_, *this, button);
 }
 

@@ -6,9 +6,11 @@
 
 // Form1, the program's one window, and the drill's view of it.
 //
-// The constructor builds the 72 controls from ControlTable() and then runs StartUp, the window's
-// Load: a Form1 is in its start-up state from the moment it exists, shown or not. After that only
-// the user's clicks run drill operations, each slot forwarding one event to one operation:
+// The application is set up for it first (SetUpApplication(), ui/application.h). The constructor
+// builds the 72 controls from ControlTable() (CreateControl(), ui/control_factory.h) and then runs
+// StartUp, the window's Load: a Form1 is in its start-up state from the moment it exists, shown
+// or not. After that only the user's clicks run drill operations, each slot forwarding one event
+// to one operation:
 //
 //   Command1 clicked            NewQuestion
 //   Command3 clicked            ShowAnswer
@@ -47,8 +49,6 @@ class QShortcut;
 
 namespace ui {
 
-struct Control;
-
 class Form1 final : public QWidget, public drill::DrillView {
     Q_OBJECT
 
@@ -67,15 +67,14 @@ class Form1 final : public QWidget, public drill::DrillView {
     void changeEvent(QEvent* event) override;
 
   private:
-    QWidget* CreateControl(const Control& control);
-    void CreateFullScreenKeys();
-    void ToggleFullScreen();
-    void LeaveFullScreen();
-    void ApplyLayout();
-    void ConnectModeButton(QRadioButton* widget, drill::ModeButton button);
-    void OnQuestionClicked();
-    void OnAnswerClicked();
-    void OnModeButtonClicked(drill::ModeButton button);
+    void createFullScreenKeys();
+    void toggleFullScreen();
+    void leaveFullScreen();
+    void applyLayout();
+    void connectModeButton(QRadioButton* widget, drill::ModeButton button);
+    void onQuestionClicked();
+    void onAnswerClicked();
+    void onModeButtonClicked(drill::ModeButton button);
 
     // What the four boxes show: each one's text and whether it is shown.
     struct BoxesShown {
@@ -83,8 +82,8 @@ class Form1 final : public QWidget, public drill::DrillView {
         std::array<bool, drill::kBoxes.size()> shown{};
         bool operator==(const BoxesShown&) const = default;
     };
-    BoxesShown ShownBoxes() const;
-    void AnnounceSum(const BoxesShown& before);
+    BoxesShown shownBoxes() const;
+    void announceSum(const BoxesShown& before);
 
     QLineEdit* box(drill::Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
     QRadioButton* modeButton(drill::ModeButton button) const {

@@ -11,15 +11,19 @@ namespace ui {
 
 namespace {
 
+// The layout's twips to a pixel of the window at its own size.
+constexpr int kTwipsPerPixel = 15;
+
 const TwipRect& LayoutArea() {
     return kForm1Layout.clientArea;
 }
 
 }  // namespace
 
-LayoutScale LayoutScale::ToFit(QSize clientArea) {
-    const int width = TwipsToPixels(LayoutArea().width);
-    const int height = TwipsToPixels(LayoutArea().height);
+LayoutScale LayoutScale::toFit(QSize clientArea) {
+    const LayoutScale own;
+    const int width = own.pixels(LayoutArea().width);
+    const int height = own.pixels(LayoutArea().height);
     // A scale of 0 would ask for fonts of 0 points.
     const QSize area = clientArea.expandedTo({1, 1});
     // W / width against H / height, compared without division.
@@ -30,15 +34,15 @@ LayoutScale LayoutScale::ToFit(QSize clientArea) {
     return {area.height(), height};
 }
 
-int LayoutScale::Pixels(int twips) const {
-    // (twips × s + 7) / 15, in whole numbers: at s = 1 exactly TwipsToPixels().
+int LayoutScale::pixels(int twips) const {
+    // (twips × s + 7) / 15, in whole numbers: at s = 1, (twips + 7) / 15.
     const long long scaled = static_cast<long long>(twips) * numerator_;
     const long long half = static_cast<long long>(kTwipsPerPixel / 2) * denominator_;
     return static_cast<int>((scaled + half) /
                             (static_cast<long long>(kTwipsPerPixel) * denominator_));
 }
 
-int LayoutScale::LineWidth(int pixels) const {
+int LayoutScale::lineWidth(int pixels) const {
     const long long twice = 2LL * pixels * numerator_ + denominator_;
     return std::max(1, static_cast<int>(twice / (2LL * denominator_)));
 }
@@ -46,50 +50,50 @@ int LayoutScale::LineWidth(int pixels) const {
 QRect ScaledGeometry(const Control& control, LayoutScale scale) {
     if (control.kind != ControlKind::Line) {
         const TwipRect& r = control.rect;
-        const int left = scale.Pixels(r.left);
-        const int top = scale.Pixels(r.top);
-        return {left, top, scale.Pixels(r.left + r.width) - left,
-                scale.Pixels(r.top + r.height) - top};
+        const int left = scale.pixels(r.left);
+        const int top = scale.pixels(r.top);
+        return {left, top, scale.pixels(r.left + r.width) - left,
+                scale.pixels(r.top + r.height) - top};
     }
     // The window draws straight lines across or down only.
     Q_ASSERT(control.from.x == control.to.x || control.from.y == control.to.y);
-    const int x0 = scale.Pixels(std::min(control.from.x, control.to.x));
-    const int x1 = scale.Pixels(std::max(control.from.x, control.to.x));
-    const int y0 = scale.Pixels(std::min(control.from.y, control.to.y));
-    const int y1 = scale.Pixels(std::max(control.from.y, control.to.y));
-    const int width = scale.LineWidth(control.lineWidth);
+    const int x0 = scale.pixels(std::min(control.from.x, control.to.x));
+    const int x1 = scale.pixels(std::max(control.from.x, control.to.x));
+    const int y0 = scale.pixels(std::min(control.from.y, control.to.y));
+    const int y1 = scale.pixels(std::max(control.from.y, control.to.y));
+    const int width = scale.lineWidth(control.lineWidth);
     const int before = (width - 1) / 2;  // pixels of the width above or left of it
     if (y0 == y1)
         return {x0, y0 - before, x1 - x0 + 1, width};
     return {x0 - before, y0, width, y1 - y0 + 1};
 }
 
-ScaledLayout ScaledLayout::ForClientArea(QSize clientArea) {
-    ScaledLayout layout{.scale = LayoutScale::ToFit(clientArea)};
-    const QSize size = layout.Size();
+ScaledLayout ScaledLayout::forClientArea(QSize clientArea) {
+    ScaledLayout layout{.scale = LayoutScale::toFit(clientArea)};
+    const QSize size = layout.size();
     layout.origin = {std::max(0, (clientArea.width() - size.width()) / 2),
                      std::max(0, (clientArea.height() - size.height()) / 2)};
     return layout;
 }
 
-QSize ScaledLayout::Size() const {
-    return {scale.Pixels(LayoutArea().width), scale.Pixels(LayoutArea().height)};
+QSize ScaledLayout::size() const {
+    return {scale.pixels(LayoutArea().width), scale.pixels(LayoutArea().height)};
 }
 
 QSize MinimumClientArea() {
-    return ScaledLayout{.scale = {2, 3}}.Size();
+    return ScaledLayout{.scale = {2, 3}}.size();
 }
 
 QRect OpeningGeometry(QRect available, QMargins frame, QPoint place) {
-    LayoutScale scale = LayoutScale::ToFit(available.marginsRemoved(frame).size());
-    if (scale.Factor() > 1)
+    LayoutScale scale = LayoutScale::toFit(available.marginsRemoved(frame).size());
+    if (scale.factor() > 1)
         scale = {};
-    QSize size = ScaledLayout{.scale = scale}.Size();
+    QSize size = ScaledLayout{.scale = scale}.size();
     // Each side is rounded on its own, so the size may hold the layout at a scale a little
     // smaller than the one it came from, with a pixel to spare; the size that layout takes is one
     // it fills exactly. Each step only shrinks the size.
-    for (QSize filled = ScaledLayout::ForClientArea(size).Size(); filled != size;
-         filled = ScaledLayout::ForClientArea(size).Size())
+    for (QSize filled = ScaledLayout::forClientArea(size).size(); filled != size;
+         filled = ScaledLayout::forClientArea(size).size())
         size = filled;
     // The frame's far edge back inside first, then its near edge: where the two cannot both be
     // inside, the near edge, with the title bar and the window's menu, stays on the screen.

@@ -11,8 +11,7 @@
 // smaller, and centred, the rest of the client area in the window's background. Each edge of a
 // control is placed from its twips at that scale and rounded on its own, so that neighbouring
 // controls still meet; point sizes are multiplied by s, line widths too (rounded, never below one
-// pixel). At s = 1 every figure is the one PixelGeometry() gives, so the window at its own size is
-// the window as laid out.
+// pixel). At s = 1, 15 twips to a pixel, this is the window as laid out at its own size.
 
 #include <QMargins>
 #include <QPoint>
@@ -33,16 +32,15 @@ class LayoutScale {
 
     // The largest scale at which the layout's 480 × 396 pixels fit into `clientArea`, above or
     // below 1 (and above 0, however small the area).
-    static LayoutScale ToFit(QSize clientArea);
+    static LayoutScale toFit(QSize clientArea);
 
-    double Factor() const { return static_cast<double>(numerator_) / denominator_; }
-    bool IsOne() const { return numerator_ == denominator_; }
+    double factor() const { return static_cast<double>(numerator_) / denominator_; }
 
-    // A position or length in twips as pixels at this scale, rounded as TwipsToPixels() rounds.
-    int Pixels(int twips) const;
+    // A position or length in twips as pixels at this scale, rounded to the nearest pixel.
+    int pixels(int twips) const;
     // A line width in pixels at this scale, rounded to the nearest pixel and at least one.
-    int LineWidth(int pixels) const;
-    double Points(double points) const { return points * Factor(); }
+    int lineWidth(int pixels) const;
+    double points(double points) const { return points * factor(); }
 
     friend bool operator==(LayoutScale a, LayoutScale b) {
         return static_cast<long long>(a.numerator_) * b.denominator_ ==
@@ -54,8 +52,10 @@ class LayoutScale {
     int denominator_ = 1;
 };
 
-// Where a control's widget goes at `scale`, measured from the layout's top left corner: each
-// edge from its own twips, a line's band `scale.LineWidth(lineWidth)` thick and centred on it.
+// Where a control's widget goes at `scale`, in device-independent pixels measured from the
+// layout's top left corner: each edge from its own twips, so that neighbouring controls meet. A
+// line's widget is the band of pixels it covers, `scale.lineWidth(lineWidth)` thick and centred
+// on the line. At the default scale, 1, this is where it goes in the window at its own size.
 QRect ScaledGeometry(const Control& control, LayoutScale scale);
 
 // The layout as it stands in a client area: its scale and the corner where it starts, which
@@ -64,13 +64,13 @@ struct ScaledLayout {
     LayoutScale scale{};
     QPoint origin{};
 
-    static ScaledLayout ForClientArea(QSize clientArea);
+    static ScaledLayout forClientArea(QSize clientArea);
 
-    QRect Geometry(const Control& control) const {
+    QRect geometry(const Control& control) const {
         return ScaledGeometry(control, scale).translated(origin);
     }
     // The size the whole layout takes, 480 × 396 pixels at scale 1.
-    QSize Size() const;
+    QSize size() const;
 
     friend bool operator==(const ScaledLayout&, const ScaledLayout&) = default;
 };

@@ -13,6 +13,7 @@
 
 #include "ui/control_table.h"
 #include "ui/fonts.h"
+#include "ui/scaled_layout.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
     const QString caption = ui::ToQString(question.caption);
     QLabel label(caption, &window);
     label.setFont(ui::CaptionFont(ui::DefaultFont(), caption));
-    label.setGeometry(ui::PixelGeometry(question));
+    label.setGeometry(ui::ScaledGeometry(question, ui::LayoutScale{}));
     label.setAlignment(Qt::AlignCenter);
     window.show();
     return QApplication::exec();

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "drill/mode_grid.h"
 #include "tests/drill/drill_fixture.h"
 
 namespace drill::testing {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "drill/drill_view.h"
+#include "drill/mode_grid.h"
 
 namespace drill {
 namespace {
@@ -17,7 +18,6 @@ TEST(ModeGrid, EveryButtonHasOnePlaceAndName) {
         for (const Row row : {Row::Test, Row::Practice}) {
             const ModeButton button = ButtonAt(row, column);
             EXPECT_EQ(PlaceOf(button), (GridPlace{row, column}));
-            EXPECT_EQ(ModeButtonNamed(NameOf(button)), button);
             names.insert(NameOf(button));
         }
     }
@@ -33,13 +33,6 @@ TEST(ModeGrid, NumberingSkipsThirteen) {
     EXPECT_EQ(kModeButtons.front(), ModeButton::Option1);
     EXPECT_EQ(kModeButtons[12], ModeButton::Option14);
     EXPECT_EQ(kModeButtons.back(), ModeButton::Option27);
-}
-
-TEST(ModeGrid, OtherNamesAreNoButtons) {
-    for (const char* name : {"Option13", "Option0", "Option28", "Option01", "Option", "option1",
-                             "Option1x", "Text1", "", "Option-1", "Option99999999999"}) {
-        EXPECT_FALSE(ModeButtonNamed(name).has_value()) << name;
-    }
 }
 
 TEST(Boxes, AreNamedTextOneToFour) {

@@ -88,15 +88,15 @@ int PrintGeometry(const char* name, const char* clientSize) {
         std::fprintf(stderr, "screen_check: '%s' is not a size WIDTHxHEIGHT\n", clientSize);
         return 2;
     }
-    const ui::ScaledLayout layout = ui::ScaledLayout::ForClientArea(QSize(width, height));
+    const ui::ScaledLayout layout = ui::ScaledLayout::forClientArea(QSize(width, height));
     const std::u16string wanted = QString::fromLocal8Bit(name).toStdU16String();
     QRect rect;
     if (wanted == ui::kForm1Layout.title) {
-        rect = QRect(layout.origin, layout.Size());
+        rect = QRect(layout.origin, layout.size());
     } else {
         for (const ui::Control& control : ui::ControlTable()) {
-            if (control.name == wanted)
-                rect = layout.Geometry(control);
+            if (ui::NameOf(control) == QString::fromLocal8Bit(name))
+                rect = layout.geometry(control);
         }
         if (rect.isNull()) {
             std::fprintf(stderr, "screen_check: no control named %s\n", name);
@@ -123,7 +123,7 @@ bool MarksHold(const QImage& shot, double scale) {
     int thickest = 1;  // the rows of a mark that a grid line along its button's edge may hide
     for (const ui::Control& control : ui::ControlTable()) {
         if (control.kind == ui::ControlKind::Line) {
-            lines.push_back(AtScale(ui::PixelGeometry(control), scale));
+            lines.push_back(AtScale(ui::ScaledGeometry(control, ui::LayoutScale{}), scale));
             if (control.from.y == control.to.y)
                 thickest = std::max(thickest, lines.back().height());
         }
@@ -141,8 +141,8 @@ bool MarksHold(const QImage& shot, double scale) {
     std::map<int, QStringList> widths;
     for (const drill::ModeButton button : drill::kModeButtons) {
         const QString name = QString::fromStdString(drill::NameOf(button));
-        const ui::Control& control = RowNamed(name.toStdU16String());
-        const QRect cell = AtScale(ui::PixelGeometry(control), scale);
+        const ui::Control& control = RowNamed(name);
+        const QRect cell = AtScale(ui::ScaledGeometry(control, ui::LayoutScale{}), scale);
         const QRgb background = BackgroundOf(control);
         if (const auto fault =
                 ui::testing::MarkFault(shot, cell, background, ownPixels, thickest)) {
@@ -240,17 +240,17 @@ int CheckLayout(int argc, char* argv[]) {
 
     // The window's own pixels in the screenshot's.
     const ui::ScaledLayout layout =
-        ui::ScaledLayout::ForClientArea({width / ratio, height / ratio});
+        ui::ScaledLayout::forClientArea({width / ratio, height / ratio});
     const auto onShot = [&](QRect r) {
         return QRect(left + r.x() * ratio, top + r.y() * ratio, r.width() * ratio,
                      r.height() * ratio);
     };
     const auto geometry = [&](std::u16string_view name) {
-        return onShot(layout.Geometry(ui::testing::RowNamed(name)));
+        return onShot(layout.geometry(ui::testing::RowNamed(ui::ToQString(name))));
     };
     bool allHold = true;
-    const QRect whole = onShot(QRect(layout.origin, layout.Size()));
-    std::printf("layout at %.3f ×: %d × %d at %d, %d\n", layout.scale.Factor() * ratio,
+    const QRect whole = onShot(QRect(layout.origin, layout.size()));
+    std::printf("layout at %.3f ×: %d × %d at %d, %d\n", layout.scale.factor() * ratio,
                 whole.width(), whole.height(), whole.left(), whole.top());
 
     // The backdrop's four corners, a pixel inside it, are its light yellow.
@@ -267,7 +267,7 @@ int CheckLayout(int argc, char* argv[]) {
     std::vector<QRect> lines;
     for (const ui::Control& control : ui::ControlTable()) {
         if (control.kind == ui::ControlKind::Line)
-            lines.push_back(onShot(layout.Geometry(control)).adjusted(-1, -1, 1, 1));
+            lines.push_back(onShot(layout.geometry(control)).adjusted(-1, -1, 1, 1));
     }
     const auto notUnderALine = [&](QPoint p) {
         for (const QRect& line : lines) {
@@ -279,8 +279,8 @@ int CheckLayout(int argc, char* argv[]) {
     int whole_marks = 0;
     for (const drill::ModeButton button : drill::kModeButtons) {
         const QString name = QString::fromStdString(drill::NameOf(button));
-        const ui::Control& control = ui::testing::RowNamed(name.toStdU16String());
-        const QRect area = onShot(layout.Geometry(control));
+        const ui::Control& control = ui::testing::RowNamed(name);
+        const QRect area = onShot(layout.geometry(control));
         std::optional<QString> fault;
         if (!client.contains(area))
             fault = QStringLiteral("outside the client area");
@@ -300,8 +300,9 @@ int CheckLayout(int argc, char* argv[]) {
 // The window subcommand: the client area as the window opens it at its own size.
 int PrintWindow() {
     const ui::TwipRect& client = ui::kForm1Layout.clientArea;
-    std::printf("%d %d %d %d\n", ui::TwipsToPixels(client.left), ui::TwipsToPixels(client.top),
-                ui::TwipsToPixels(client.width), ui::TwipsToPixels(client.height));
+    const ui::LayoutScale own;
+    std::printf("%d %d %d %d\n", own.pixels(client.left), own.pixels(client.top),
+                own.pixels(client.width), own.pixels(client.height));
     return 0;
 }
 
@@ -325,8 +326,7 @@ int main(int argc, char* argv[]) {
     }
     const char* path = argv[argc - 1];
     const QImage shot = QImage(QString::fromLocal8Bit(path)).convertToFormat(QImage::Format_RGB32);
-    const ui::TwipRect& client = ui::kForm1Layout.clientArea;
-    const QSize size(ui::TwipsToPixels(client.width), ui::TwipsToPixels(client.height));
+    const QSize size = ui::ScaledLayout{}.size();
     if (marksAlone) {
         const double scale = static_cast<double>(shot.width()) / size.width();
         if (shot.isNull() || std::abs(shot.height() - size.height() * scale) >= 1) {
@@ -343,14 +343,14 @@ int main(int argc, char* argv[]) {
     }
     bool allHold = true;
     for (const Readable& check : kReadable) {
-        const ui::Control& control = RowNamed(check.control);
-        const QRect region = ui::PixelGeometry(control).adjusted(check.frame, check.frame,
-                                                                 -check.frame, -check.frame);
+        const ui::Control& control = RowNamed(ui::ToQString(check.control));
+        const QRect region = ui::ScaledGeometry(control, ui::LayoutScale{})
+                                 .adjusted(check.frame, check.frame, -check.frame, -check.frame);
         const double best = ui::testing::BestContrast(shot, region, BackgroundOf(control));
         const bool holds = best >= ui::testing::kTextContrast;
         allHold = allHold && holds;
         std::printf("%s%s (%s): best contrast %.2f%s\n", holds ? "" : "FAIL: ", check.what,
-                    qPrintable(ui::ToQString(control.name)), best, holds ? "" : ", below 4.5");
+                    qPrintable(ui::NameOf(control)), best, holds ? "" : ", below 4.5");
     }
     return MarksHold(shot, 1) && allHold ? 0 : 1;
 }

@@ -43,6 +43,7 @@
 #include <string_view>
 
 #include "tests/monkey/window_model.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 
 namespace {
@@ -640,7 +641,8 @@ void Monkey::Report(const Fault& fault) const {
                  static_cast<unsigned long long>(options_.seed), qPrintable(fault.what));
     if (controlsFound_) {
         std::fprintf(stderr, "  expected: %s\n  shown:    %s\n  focus:    %s\n",
-                     qPrintable(model_.expected().Describe()), qPrintable(Observe().Describe()),
+                     qPrintable(model_.expected().Describe(monkey::kReportedText)),
+                     qPrintable(Observe().Describe(monkey::kReportedText)),
                      qPrintable(NameOf(QApplication::focusWidget())));
     }
     std::fprintf(stderr, "  the last actions, oldest first:\n");
@@ -739,6 +741,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);  // takes Qt's own options (-platform …) out of argv
+    ui::SetUpApplication(app);
     qInstallMessageHandler(FilterMessages);
     const auto options = ParseOptions(argc, argv);
     if (!options) {

@@ -19,6 +19,7 @@
 
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 
 using namespace Qt::StringLiterals;
@@ -69,6 +70,7 @@ class TestCountLimit : public QObject {
 };
 
 void TestCountLimit::initTestCase() {
+    ui::SetUpApplication(*qApp);
     asked_ = std::make_unique<ui::Form1>();
     twin_ = std::make_unique<ui::Form1>();
     auto* question = qobject_cast<QPushButton*>(ControlNamed(*asked_, u"Command1"_s));

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "tests/ui/form1_harness.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 
 using namespace Qt::StringLiterals;
@@ -24,6 +25,7 @@ class TestModeButtonClicks : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void initTestCase() { ui::SetUpApplication(*qApp); }
     void everyPixelSelects_data();
     void everyPixelSelects();
 };

@@ -51,24 +51,10 @@ std::optional<int> WholeNumber(const QString& text) {
 }
 
 QString Elided(const QString& text) {
-    constexpr int kShown = 24;
-    if (text.size() <= kShown)
-        return text;
-    return text.left(kShown) + u"…("_s + QString::number(text.size()) + u" chars)"_s;
+    return ui::testing::CutShort(text, kReportedText);
 }
 
 }  // namespace
-
-QString Shown::Describe() const {
-    QStringList parts;
-    for (std::size_t n = 0; n < texts.size(); ++n) {
-        const QString text = Elided(texts[n]);
-        parts << u"Text"_s + QString::number(n + 1) + u'=' +
-                     (visible[n] ? text : u'(' + text + u')');
-    }
-    parts << u"on="_s + (on.isEmpty() ? u"none"_s : on.join(u','));
-    return parts.join(u' ');
-}
 
 QString ModeButtonName(int number) {
     return u"Option"_s + QString::number(number);

@@ -16,8 +16,8 @@
 // left it: the model only requires that nothing else changed.
 
 #include <QString>
-#include <QStringList>
-#include <array>
+
+#include "tests/ui/window_shown.h"
 
 namespace monkey {
 
@@ -26,16 +26,10 @@ inline constexpr int kCountLimit = 32767;
 
 // What the window shows: each box's text and whether it is shown (Text1 to Text4), and the mode
 // buttons that are on, by name.
-struct Shown {
-    std::array<QString, 4> texts;
-    std::array<bool, 4> visible{};
-    QStringList on;
+using Shown = ui::testing::WindowShown;
 
-    friend bool operator==(const Shown&, const Shown&) = default;
-    // One line, e.g. "Text1=8 Text2=1 Text3=(9) Text4=2 on=Option1": a hidden box's text in
-    // parentheses, long texts cut short.
-    QString Describe() const;
-};
+// The longest text the monkey's reports write out whole; longer ones are cut short.
+inline constexpr qsizetype kReportedText = 24;
 
 // A mode button by its number as in its name: 1 to 12 and 14 in the test row, 15 to 27 in the
 // practice row.

@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include "drill/drill_view.h"
+#include "tests/ui/window_shown.h"
 
 namespace ui::testing {
 
@@ -85,23 +86,22 @@ inline void TypeIntoText1(QWidget& form, const QString& text) {
 }
 
 // What the window shows, e.g. "Text1=8 Text2=1 Text3=(9) Text4=2 on=Option1": a hidden box's
-// text in parentheses, and the mode button that is on.
+// text in parentheses, and the mode button that is on (WindowShown::Describe()).
 inline QString Shown(const QWidget& form) {
-    QStringList parts;
+    WindowShown shown;
     for (const drill::Box box : drill::kBoxes) {
         const auto* edit = form.findChild<QLineEdit*>(ControlName(box), Qt::FindDirectChildrenOnly);
-        const QString text = edit->isVisibleTo(&form) ? edit->text() : u'(' + edit->text() + u')';
-        parts << ControlName(box) + u'=' + text;
+        const auto n = static_cast<std::size_t>(box);
+        shown.texts[n] = edit->text();
+        shown.visible[n] = edit->isVisibleTo(&form);
     }
-    QStringList on;
     for (const drill::ModeButton button : drill::kModeButtons) {
         const auto* radio =
             form.findChild<QRadioButton*>(ControlName(button), Qt::FindDirectChildrenOnly);
         if (radio->isChecked())
-            on << ControlName(button);
+            shown.on << ControlName(button);
     }
-    parts << u"on="_s + (on.isEmpty() ? u"none"_s : on.join(u','));
-    return parts.join(u' ');
+    return shown.Describe();
 }
 
 // What an accessibility event announces to a screen reader, or a null string: the toolkit's

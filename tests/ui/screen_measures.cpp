@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/scaled_layout.h"
+
 namespace ui::testing {
 
 using namespace Qt::StringLiterals;
@@ -53,9 +55,9 @@ double Contrast(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-const Control& RowNamed(std::u16string_view name) {
+const Control& RowNamed(const QString& name) {
     for (const Control& control : ControlTable()) {
-        if (control.name == name)
+        if (NameOf(control) == name)
             return control;
     }
     qFatal("no control in the table");
@@ -64,8 +66,8 @@ const Control& RowNamed(std::u16string_view name) {
 QRgb BackgroundOf(const Control& control) {
     if (control.background)
         return ColourOf(*control.background).rgb();
-    const Control& backdrop = RowNamed(u"Shape1");
-    if (PixelGeometry(backdrop).contains(PixelGeometry(control)))
+    const Control& backdrop = RowNamed(u"Shape1"_s);
+    if (ScaledGeometry(backdrop, LayoutScale{}).contains(ScaledGeometry(control, LayoutScale{})))
         return ColourOf(*backdrop.background).rgb();
     return ColourOf(kForm1Layout.background).rgb();
 }
@@ -167,7 +169,7 @@ std::function<bool(QPoint)> NotUnderALine() {
     std::vector<QRect> lines;
     for (const Control& control : ControlTable()) {
         if (control.kind == ControlKind::Line)
-            lines.push_back(PixelGeometry(control));
+            lines.push_back(ScaledGeometry(control, LayoutScale{}));
     }
     return Outside(std::move(lines));
 }
@@ -177,8 +179,7 @@ std::function<bool(QPoint)> NotUnderALine(const QWidget& form) {
     for (const Control& control : ControlTable()) {
         if (control.kind == ControlKind::Line)
             lines.push_back(
-                form.findChild<QWidget*>(ToQString(control.name), Qt::FindDirectChildrenOnly)
-                    ->geometry());
+                form.findChild<QWidget*>(NameOf(control), Qt::FindDirectChildrenOnly)->geometry());
     }
     return Outside(std::move(lines));
 }

@@ -10,14 +10,12 @@
 #include <algorithm>
 
 #include "ui/control_table.h"
+#include "ui/scaled_layout.h"
 
 using namespace Qt::StringLiterals;
+using ui::NameOf;
 
 namespace {
-
-QString NameOf(const ui::Control& control) {
-    return ui::ToQString(control.name);
-}
 
 const ui::Control* Find(const QString& name) {
     for (const ui::Control& control : ui::ControlTable()) {
@@ -252,7 +250,7 @@ void TestControlTable::pixelGeometry_data() {
 void TestControlTable::pixelGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
-    QCOMPARE(ui::PixelGeometry(*Find(name)), pixels);
+    QCOMPARE(ui::ScaledGeometry(*Find(name), ui::LayoutScale{}), pixels);
 }
 
 void TestControlTable::colours_data() {

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "form1_harness.h"
+#include "ui/application.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 
@@ -28,6 +29,7 @@ class TestFonts : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void initTestCase() { ui::SetUpApplication(*qApp); }
     void captionFont_data();
     void captionFont();
     void boxesKeepMerging_data();

@@ -16,6 +16,7 @@
 
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 
 using namespace Qt::StringLiterals;
@@ -89,6 +90,7 @@ class TestForm1Announcements : public QObject {
 };
 
 void TestForm1Announcements::initTestCase() {
+    ui::SetUpApplication(*qApp);
     ui::Form1 form;  // the bridge comes on with the first window
     QVERIFY(ui::testing::ShowAndWait(form));
     QTRY_VERIFY2(QAccessible::isActive(), "Qt's accessibility never came on");

@@ -21,7 +21,7 @@
 #include <functional>
 
 #include "tests/ui/form1_harness.h"
-#include "ui/desktop.h"
+#include "ui/application.h"
 #include "ui/drawn_controls.h"
 #include "ui/form1.h"
 
@@ -109,7 +109,8 @@ class TestForm1Desktop : public QObject {
     void silentWithoutListener();
 };
 
-// Every test starts from an application without Qt's catalogue, as the program starts.
+// Every test starts from an application without Qt's catalogue, as the program starts; each that
+// builds a window sets the application up first, as the program does.
 void TestForm1Desktop::init() {
     qDeleteAll(Translators());
 }
@@ -126,10 +127,11 @@ void TestForm1Desktop::contextMenuInJapanese_data() {
     }
 }
 
-// The window loads Qt's catalogue as the program starts, so the menu that a right click opens in
+// The set-up loads Qt's catalogue as the program starts, so the menu that a right click opens in
 // a box reads in Japanese.
 void TestForm1Desktop::contextMenuInJapanese() {
     QFETCH(QString, box);
+    ui::SetUpApplication(*qApp);
     ui::Form1 form;
     QVERIFY(ui::testing::ShowAndActivate(form));
     ClickOn(form, u"Command3"_s);  // shows Text3
@@ -180,9 +182,11 @@ void TestForm1Desktop::missingCatalogue() {
     QCOMPARE(ItemsOf(*menu), kEnglishItems);
 }
 
-// Each window joins the desktop, but the application holds Qt's catalogue once.
+// Set up again, and with two windows, the application holds Qt's catalogue once.
 void TestForm1Desktop::oneCataloguePerApplication() {
+    ui::SetUpApplication(*qApp);
     const ui::Form1 first;
+    ui::SetUpApplication(*qApp);
     const ui::Form1 second;
     QCOMPARE(Translators().size(), 1);
     QVERIFY(ui::LoadToolkitJapanese(ui::ToolkitTranslationsFolder()));
@@ -193,6 +197,7 @@ void TestForm1Desktop::oneCataloguePerApplication() {
 // tree are the 48 controls a user works with, each with a name of its own, and none of the drawn
 // lines or the backdrop; the indexes agree both ways.
 void TestForm1Desktop::accessibleChildren() {
+    ui::SetUpApplication(*qApp);
     ui::Form1 form;
     QVERIFY(ui::testing::ShowAndWait(form));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
@@ -257,6 +262,7 @@ void TestForm1Desktop::accessibleActions() {
     QFETCH(QStringList, actions);
     QFETCH(QString, countText);
     QFETCH(QString, shown);
+    ui::SetUpApplication(*qApp);
     ui::Form1 form;
     QVERIFY(ui::testing::ShowAndWait(form));
     for (const QString& step : actions) {
@@ -291,6 +297,7 @@ void RecordAnnouncement(QAccessibleEvent* event) {
 }
 
 void TestForm1Desktop::silentWithoutListener() {
+    ui::SetUpApplication(*qApp);
     ui::Form1 form;
     QVERIFY(ui::testing::ShowAndWait(form));
     const QObjectList children = form.children();

@@ -16,6 +16,7 @@
 
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
+#include "ui/application.h"
 #include "ui/control_table.h"
 #include "ui/form1.h"
 
@@ -63,6 +64,7 @@ class TestForm1Drill : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void initTestCase() { ui::SetUpApplication(*qApp); }
     void openingState_data();
     void openingState();
     void focusChain();
@@ -253,7 +255,7 @@ void TestForm1Drill::clicksChangeNothing_data() {
     for (const ui::Control& control : ui::ControlTable()) {
         if (control.kind == ui::ControlKind::Label || control.kind == ui::ControlKind::Line ||
             control.kind == ui::ControlKind::Shape) {
-            const QString name = ui::ToQString(control.name);
+            const QString name = ui::NameOf(control);
             QTest::newRow(qPrintable(name)) << name;
         }
     }

@@ -18,10 +18,12 @@
 #include <QTextLayout>
 
 #include "tests/ui/form1_harness.h"
+#include "ui/application.h"
 #include "ui/control_table.h"
 #include "ui/drawn_controls.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/scaled_layout.h"
 
 using namespace Qt::StringLiterals;
 using ui::ToQString;
@@ -31,7 +33,7 @@ namespace {
 
 const ui::Control& RowNamed(const QString& name) {
     for (const ui::Control& control : ui::ControlTable()) {
-        if (ToQString(control.name) == name)
+        if (ui::NameOf(control) == name)
             return control;
     }
     qFatal("no control %s in the table", qPrintable(name));
@@ -90,6 +92,7 @@ class TestForm1Layout : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void initTestCase() { ui::SetUpApplication(*qApp); }
     void window();
     void controls_data();
     void controls();
@@ -128,7 +131,7 @@ void TestForm1Layout::window() {
 void TestForm1Layout::controlRows() {
     QTest::addColumn<QString>("name");
     for (const ui::Control& control : ui::ControlTable())
-        QTest::newRow(qPrintable(ToQString(control.name))) << ToQString(control.name);
+        QTest::newRow(qPrintable(ui::NameOf(control))) << ui::NameOf(control);
 }
 
 void TestForm1Layout::controls_data() {
@@ -143,10 +146,10 @@ void TestForm1Layout::controls() {
     QVERIFY(widget);
 
     QVERIFY2(widget->inherits(ClassOf(row.kind)), widget->metaObject()->className());
-    QCOMPARE(widget->geometry(), ui::PixelGeometry(row));
+    QCOMPARE(widget->geometry(), ui::ScaledGeometry(row, ui::LayoutScale{}));
     QCOMPARE(widget->isVisibleTo(&form), row.shownAtStart);
     QVERIFY(widget->isEnabled());
-    QCOMPARE(CaptionOf(*widget), ToQString(row.caption));
+    QCOMPARE(CaptionOf(*widget), ui::CaptionOf(row));
 
     const bool passive = row.kind == ui::ControlKind::Label || row.kind == ui::ControlKind::Line ||
                          row.kind == ui::ControlKind::Shape;
@@ -278,7 +281,7 @@ void TestForm1Layout::drawingOrder() {
     std::ranges::reverse(frontToBack);
     QStringList table;
     for (const ui::Control& control : ui::ControlTable())
-        table << ToQString(control.name);
+        table << ui::NameOf(control);
     QCOMPARE(frontToBack, table);
 }
 

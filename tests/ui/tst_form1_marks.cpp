@@ -23,8 +23,10 @@
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "tests/ui/screen_measures.h"
+#include "ui/application.h"
 #include "ui/drawn_controls.h"
 #include "ui/form1.h"
+#include "ui/mode_button.h"
 
 using namespace Qt::StringLiterals;
 using ui::testing::ControlNamed;
@@ -85,6 +87,7 @@ class TestForm1Marks : public QObject {
 };
 
 void TestForm1Marks::initTestCase() {
+    ui::SetUpApplication(*qApp);
     style_ = QApplication::style()->name();
 }
 
@@ -133,8 +136,7 @@ void TestForm1Marks::wholeAndCentred() {
         const QString name = ui::testing::ControlName(button);
         const auto* radio = qobject_cast<const ui::ModeButtonWidget*>(ControlNamed(form, name));
         QVERIFY(radio);
-        const QRgb background =
-            ui::testing::BackgroundOf(ui::testing::RowNamed(name.toStdU16String()));
+        const QRgb background = ui::testing::BackgroundOf(ui::testing::RowNamed(name));
         if (const auto fault =
                 ui::testing::MarkFault(grab, radio->geometry(), background, ownPixels))
             faults << name + u": "_s + *fault;
@@ -199,7 +201,7 @@ void TestForm1Marks::standOutAtOneSize() {
     QMap<int, QStringList> sizes;  // pixels across: the buttons whose marks are that wide
     for (const drill::ModeButton button : drill::kModeButtons) {
         const QString name = ui::testing::ControlName(button);
-        const QRgb cell = ui::testing::BackgroundOf(ui::testing::RowNamed(name.toStdU16String()));
+        const QRgb cell = ui::testing::BackgroundOf(ui::testing::RowNamed(name));
         const auto mark =
             ui::testing::MeasureMark(grab, ControlNamed(form, name)->geometry(), cell, ownPixels);
         if (mark.contrast < ui::testing::kMarkContrast)

@@ -22,6 +22,7 @@
 
 #include "tests/ui/form1_harness.h"
 #include "tests/ui/screen_measures.h"
+#include "ui/application.h"
 #include "ui/control_table.h"
 #include "ui/form1.h"
 
@@ -97,6 +98,7 @@ class TestForm1Palette : public QObject {
 };
 
 void TestForm1Palette::initTestCase() {
+    ui::SetUpApplication(*qApp);
     QApplication::setCursorFlashTime(0);
     light_ = QApplication::palette();
     style_ = QApplication::style()->name();
@@ -168,7 +170,7 @@ void TestForm1Palette::readable() {
         using enum ui::ControlKind;
         if (control.kind != TextBox && control.kind != Label && control.kind != Line)
             continue;
-        const QWidget& widget = *ControlNamed(*form, ui::ToQString(control.name));
+        const QWidget& widget = *ControlNamed(*form, ui::NameOf(control));
         const double best = BestContrast(grab, *form, widget, ui::testing::BackgroundOf(control));
         ++measured;
         if (best < ui::testing::kTextContrast)

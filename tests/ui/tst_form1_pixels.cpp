@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "tests/ui/reference_images.h"
+#include "ui/application.h"
 
 class TestForm1Pixels : public QObject {
     Q_OBJECT
@@ -20,6 +21,7 @@ class TestForm1Pixels : public QObject {
 };
 
 void TestForm1Pixels::initTestCase() {
+    ui::SetUpApplication(*qApp);
     // A text cursor that does not blink is drawn the same in every grab.
     QApplication::setCursorFlashTime(0);
 }

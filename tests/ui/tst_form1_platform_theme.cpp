@@ -21,6 +21,7 @@
 
 #include "tests/ui/reference_images.h"
 #include "tests/ui/screen_measures.h"
+#include "ui/application.h"
 
 using namespace Qt::StringLiterals;
 
@@ -95,6 +96,7 @@ class TestForm1PlatformTheme : public QObject {
 };
 
 void TestForm1PlatformTheme::initTestCase() {
+    ui::SetUpApplication(*qApp);
     QApplication::setCursorFlashTime(0);
     QVERIFY2(themeMade, "the test's platform theme was not loaded");
     // The scheme has reached the application and the style; it is the window that keeps it out.

@@ -20,14 +20,15 @@
 
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
+#include "ui/application.h"
 #include "ui/control_table.h"
 #include "ui/drawn_controls.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/mode_button.h"
 #include "ui/scaled_layout.h"
 
 using namespace Qt::StringLiterals;
-using ui::ToQString;
 using ui::testing::ClickAt;
 using ui::testing::ClickOn;
 using ui::testing::ControlNamed;
@@ -218,6 +219,7 @@ class TestForm1Scaling : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void initTestCase() { ui::SetUpApplication(*qApp); }
     void fit_data();
     void fit();
     void opening_data();
@@ -269,11 +271,11 @@ void TestForm1Scaling::fit() {
     QFETCH(QSize, clientArea);
     QFETCH(QSize, layout);
     QFETCH(QPoint, origin);
-    const ui::ScaledLayout fitted = ui::ScaledLayout::ForClientArea(clientArea);
-    QCOMPARE(fitted.Size(), layout);
+    const ui::ScaledLayout fitted = ui::ScaledLayout::forClientArea(clientArea);
+    QCOMPARE(fitted.size(), layout);
     QCOMPARE(fitted.origin, origin);
-    QVERIFY(fitted.scale.Factor() > 0);
-    QVERIFY(fitted.scale.LineWidth(1) >= 1);
+    QVERIFY(fitted.scale.factor() > 0);
+    QVERIFY(fitted.scale.lineWidth(1) >= 1);
 }
 
 void TestForm1Scaling::opening_data() {
@@ -316,7 +318,7 @@ void TestForm1Scaling::opening() {
         QVERIFY(available.contains(outer));
     QVERIFY(opened.width() <= 480 && opened.height() <= 396);
     // What it opens at is a layout that fills it, as large as fits.
-    QCOMPARE(ui::ScaledLayout::ForClientArea(opened.size()).Size(), opened.size());
+    QCOMPARE(ui::ScaledLayout::forClientArea(opened.size()).size(), opened.size());
 }
 
 void TestForm1Scaling::layout_data() {
@@ -339,7 +341,7 @@ void TestForm1Scaling::layout() {
 
     const double factor = static_cast<double>(numerator) / denominator;
     for (const ui::Control& control : ui::ControlTable()) {
-        const QString name = ToQString(control.name);
+        const QString name = ui::NameOf(control);
         const QWidget* widget = ControlNamed(form, name);
         const int lineWidth = control.lineWidth == 3 ? signWidth : gridWidth;
         const QRect expected = Expected(control, numerator, denominator, lineWidth, origin);
@@ -738,8 +740,8 @@ void TestForm1Scaling::opensOnItsScreen() {
     QTRY_COMPARE(form.geometry(), shown);
     QVERIFY(available.contains(form.frameGeometry()));
     // The layout fills the window as far as it can, every control inside it.
-    const ui::ScaledLayout layout = ui::ScaledLayout::ForClientArea(shown.size());
-    QVERIFY(layout.Size().width() == shown.width() || layout.Size().height() == shown.height());
+    const ui::ScaledLayout layout = ui::ScaledLayout::forClientArea(shown.size());
+    QVERIFY(layout.size().width() == shown.width() || layout.size().height() == shown.height());
     for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(form.rect().contains(control->geometry()), qPrintable(control->objectName()));
     }

@@ -2,19 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/desktop.h"
+#include "ui/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QWidget>
 
 #include "ui/announcer.h"
 #include "ui/drawn_controls.h"
-#include "ui/form1.h"
+#include "ui/mode_button.h"
 
 namespace ui {
 
@@ -22,8 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The object name of the catalogue's translator among the application's children.
-constexpr auto kToolkitJapanese = "nupura_qtbase_ja"_L1;
+// The window's class, as the factory is asked for it: the view is for the window and no other
+// widget, and the window's header is not needed to tell it.
+constexpr auto kWindowClass = "ui::Form1"_L1;
 
 // The lines and the backdrop only draw the sum's signs and the grid: a screen reader has nothing
 // to say about them.
@@ -115,9 +112,10 @@ class NotificationAccessible final : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* AccessibleControl(const QString& /*key*/, QObject* object) {
-    if (auto* form = qobject_cast<Form1*>(object))
-        return new Form1Accessible(form);
+// Asked with the name of each class of `object` in turn, its own first.
+QAccessibleInterface* AccessibleControl(const QString& key, QObject* object) {
+    if (key == kWindowClass && object->isWidgetType())
+        return new Form1Accessible(static_cast<QWidget*>(object));
     if (auto* button = qobject_cast<ModeButtonWidget*>(object))
         return new ModeButtonAccessible(button);
     if (auto* notification = qobject_cast<NotificationWidget*>(object))
@@ -127,34 +125,11 @@ QAccessibleInterface* AccessibleControl(const QString& /*key*/, QObject* object)
 
 }  // namespace
 
-void JoinDesktop() {
-    [[maybe_unused]] static const bool factoryInstalled = [] {
+void InstallAccessibleViews() {
+    [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(AccessibleControl);
         return true;
     }();
-    LoadToolkitJapanese(ToolkitTranslationsFolder());
-}
-
-QString ToolkitTranslationsFolder() {
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-}
-
-bool LoadToolkitJapanese(const QString& folder) {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (application->findChild<QTranslator*>(kToolkitJapanese, Qt::FindDirectChildrenOnly))
-        return true;
-    auto* translator = new QTranslator(application);
-    translator->setObjectName(kToolkitJapanese);
-    if (!translator->load(u"qtbase_ja"_s, folder) ||
-        !QCoreApplication::installTranslator(translator)) {
-        delete translator;
-        return false;
-    }
-    return true;
-}
-
-bool PlacedByWindowSystem() {
-    return QGuiApplication::platformName().startsWith(u"wayland"_s);
 }
 
 }  // namespace ui

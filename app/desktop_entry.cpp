@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/desktop_entry.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QString>
+#include <QTimer>
+
+namespace app {
+
+namespace {
+
+// The name of the program's desktop entry, org.nupura.Nupura.desktop, and of its icon.
+const QString kDesktopEntry = QStringLiteral("org.nupura.Nupura");
+
+// The installed icon, else the program's own copy. Without Qt's SVG icon engine the theme finds
+// none in the installed SVG; the copy, in PNG, needs no plugin, and is read only where the theme
+// has none.
+QIcon WindowIcon() {
+    const QIcon installed = QIcon::fromTheme(kDesktopEntry);
+    if (!installed.isNull())
+        return installed;
+    QIcon own;
+    for (const int size : {16, 32, 48, 64})
+        own.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(kDesktopEntry));
+    return own;
+}
+
+class IconAfterFirstFrame final : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            // The frame is painted while the expose is handled; the icon follows it.
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(WindowIcon()); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void UseDesktopEntry() {
+    QGuiApplication::setDesktopFileName(kDesktopEntry);
+}
+
+void SetIconAfterFirstFrame(QApplication& application) {
+    application.installEventFilter(new IconAfterFirstFrame(&application));
+}
+
+}  // namespace app
