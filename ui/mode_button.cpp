@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -21,11 +22,16 @@ namespace {
 
 // WCAG's relative luminance and contrast ratio.
 double Luminance(QRgb rgb) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+    // Each channel's linear light, worked out once for all 256 values.
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (std::size_t channel = 0; channel < table.size(); ++channel) {
+            const double c = static_cast<double>(channel) / 255.0;
+            table[channel] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return 0.2126 * linear[qRed(rgb)] + 0.7152 * linear[qGreen(rgb)] + 0.0722 * linear[qBlue(rgb)];
 }
 
 double Contrast(QRgb a, QRgb b) {
@@ -34,8 +40,10 @@ double Contrast(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// WCAG's least contrast for the parts of a control that tell its state.
-constexpr double kMarkContrast = 3.0;
+// The contrast a mark is given against its cell: WCAG asks 3:1 of the parts of a control that
+// tell its state, and the marks are given the 4.5:1 it asks of text, so that a child finds the
+// one to press at a glance.
+constexpr double kMarkContrast = 4.5;
 
 // The strongest contrast of any pixel of the image against the background.
 double StrongestContrast(const QImage& image, QRgb background) {
@@ -128,7 +136,7 @@ void ModeButtonWidget::updateMarkPalette() {
     const QRect mark = markRect();
     const int side = drawnSide(mark);
     const QColor cell = cellColour();
-    const MarkKey key{style(), style()->name(),    palette().cacheKey(), cell.rgb(), mark.size(),
+    const MarkKey key{style(), style()->name(),    palette(), cell.rgb(), mark.size(),
                       side,    devicePixelRatioF()};
     if (markPaletteSet_ && key == markKey_)
         return;

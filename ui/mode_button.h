@@ -69,7 +69,7 @@ class ModeButtonWidget final : public QRadioButton {
         // A style made anew may take the address of one deleted: its name tells them apart.
         const QStyle* style = nullptr;
         QString styleName;
-        qint64 palette = 0;
+        QPalette palette;  // each button has a copy of its own: compared by its colours
         QRgb cell = 0;
         QSize mark;
         int side = 0;
