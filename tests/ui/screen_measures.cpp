@@ -55,7 +55,7 @@ double Contrast(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-const Control& RowNamed(const QString& name) {
+const Control& RowNamed(QStringView name) {
     for (const Control& control : ControlTable()) {
         if (NameOf(control) == name)
             return control;

@@ -38,7 +38,7 @@ QPalette HighContrastBlackOnWhite();
 double Luminance(QRgb rgb);
 double Contrast(QRgb a, QRgb b);
 
-const Control& RowNamed(const QString& name);
+const Control& RowNamed(QStringView name);
 
 // What lies behind a control's text, line or mark at the window's own size: its own background,
 // else the grid's backdrop where it stands on the grid, else the window.

@@ -31,12 +31,12 @@ using ui::testing::ControlNamed;
 
 namespace {
 
-const ui::Control& RowNamed(const QString& name) {
+const ui::Control& RowNamed(QStringView name) {
     for (const ui::Control& control : ui::ControlTable()) {
         if (ui::NameOf(control) == name)
             return control;
     }
-    qFatal("no control %s in the table", qPrintable(name));
+    qFatal("no control %s in the table", qPrintable(name.toString()));
 }
 
 const char* ClassOf(ui::ControlKind kind) {
