@@ -217,8 +217,9 @@ TEST_F(WindowSystemTest, NamesWhatItTriedWhenNothingAnswers) {
         {"X answers, with a screen",
          {.platform = "xcb", .xDisplay = answered + ".0"},
          std::nullopt},
-        // The host "unix" (unix:N) is left to the end-to-end test's real X server: libxcb 1.17
-        // tries only the socket file for it, which this test's server does not have.
+        // No row for the host "unix" (unix:N): libxcb reads it differently from release to
+        // release (1.15 as the local server, 1.17 no longer), and the check reads it as Qt will,
+        // through the same libxcb.
         {"X answers, unix/", {.platform = "xcb", .xDisplay = "unix/" + answered}, std::nullopt},
         {"X silent",
          {.xDisplay = silent},

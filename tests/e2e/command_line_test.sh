@@ -107,7 +107,6 @@ xcb, no X      | none         | -platform xcb       | 1    | ""                 
 dead display   | DISPLAY=:$dead |                   | 1    | ""                    | nupura: no window system can be reached: no X server answers at DISPLAY=:$dead, WAYLAND_DISPLAY is not set
 dead remote    | DISPLAY=127.0.0.1:$dead |          | 1    | ""                    | nupura: no window system can be reached: no X server answers at DISPLAY=127.0.0.1:$dead, WAYLAND_DISPLAY is not set
 unix/ display  | DISPLAY=unix/$DISPLAY |            | runs | ""                    | "" | yes
-host unix      | DISPLAY=unix$DISPLAY |             | runs | ""                    | "" | yes
 socket file    | DISPLAY=:$file_only |              | runs | ""                    | ""
 -reverse, then | x            | -reverse --version  | 0    | nupura $version       | ""
 -display       | none         | -display $DISPLAY   | runs | ""                    | "" | yes
