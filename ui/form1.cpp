@@ -245,23 +245,11 @@ void Form1::connectModeButton(QRadioButton* widget, drill::ModeButton button) {
 }
 
 void Form1::onQuestionClicked() {
-    if (!Announcer::listening()) {
-        drill::NewQuestion(state_, *this, random_);
-        return;
-    }
-    const BoxesShown before = shownBoxes();
-    drill::NewQuestion(state_, *this, random_);
-    announceSum(before);
+    runAndAnnounce([this] { drill::NewQuestion(state_, *this, random_); });
 }
 
 void Form1::onAnswerClicked() {
-    if (!Announcer::listening()) {
-        drill::ShowAnswer(state_, *this);
-        return;
-    }
-    const BoxesShown before = shownBoxes();
-    drill::ShowAnswer(state_, *this);
-    announceSum(before);
+    runAndAnnounce([this] { drill::ShowAnswer(state_, *this); });
 }
 
 Form1::BoxesShown Form1::shownBoxes() const {
@@ -274,9 +262,16 @@ Form1::BoxesShown Form1::shownBoxes() const {
     return shown;
 }
 
-// Only while a screen reader listens: nothing of the sentence is worked out otherwise. The sum
-// line as it stands now, unless the press changed nothing the window shows.
-void Form1::announceSum(const BoxesShown& before) {
+// Only while a screen reader listens is anything of the sentence worked out: the sum line as it
+// stands after the operation, unless the press changed nothing the window shows.
+template <typename Operation>
+void Form1::runAndAnnounce(Operation operation) {
+    if (!Announcer::listening()) {
+        operation();
+        return;
+    }
+    const BoxesShown before = shownBoxes();
+    operation();
     const BoxesShown now = shownBoxes();
     if (now == before)
         return;

@@ -83,7 +83,10 @@ class Form1 final : public QWidget, public drill::DrillView {
         bool operator==(const BoxesShown&) const = default;
     };
     BoxesShown shownBoxes() const;
-    void announceSum(const BoxesShown& before);
+    // Runs one drill operation and, while a screen reader listens, tells it the sum line the
+    // operation leaves, unless the operation changed nothing the window shows.
+    template <typename Operation>
+    void runAndAnnounce(Operation operation);
 
     QLineEdit* box(drill::Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
     QRadioButton* modeButton(drill::ModeButton button) const {

@@ -21,9 +21,10 @@ namespace ui {
 // window gives every mark of the grid, so that all of them are one size.
 //
 // The mark stands out from the cell around it, the fill of the backdrop it stands on: where the
-// style's ring or dot, drawn in the window's pale colours, reaches less than WCAG's contrast of
-// 3 against the cell, the style is given the palette's Window colour darkened towards
-// WindowText, from which styles draw a ring's outline, as far as the mark needs.
+// style's ring or dot, drawn in the window's pale colours, reaches less than a contrast of 4.5
+// against the cell (WCAG asks 3 of what tells a control's state), the style is given the
+// palette's Window colour darkened towards WindowText, from which styles draw a ring's outline,
+// as far as the mark needs.
 class ModeButtonWidget final : public QRadioButton {
     Q_OBJECT
 
