@@ -27,10 +27,10 @@ constexpr double kLargestFactor = 4;
 // leaves the window at its own size this time rather than holding up its first frame.
 constexpr std::chrono::milliseconds kPortalLimit{200};
 
-// A DPI that Qt takes as a number above 0.
+// A DPI that Qt takes: a number above 0, or its screen's physical DPI.
 bool ForcesDpi(const QByteArray& value) {
     bool number = false;
-    return value.trimmed().toInt(&number) > 0 && number;
+    return (value.trimmed().toInt(&number) > 0 && number) || value == "physical";
 }
 
 }  // namespace
