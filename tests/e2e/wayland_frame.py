@@ -25,35 +25,50 @@ AT = "[@#]"
 QUEUE = r"(?:\{[^}]*\} )?"
 
 
-def first_frame(lines):
-    surface = xdg_surface = toplevel = None
-    titled = False
-    pending = None  # the frame callback asked for the next commit
-    damaged = []  # (width, height) damaged since the last commit
-    committed = {}  # frame callback -> the largest rectangle of its commit
-    for line in lines:
+class FirstFrame:
+    """Reads the trace a line at a time: feed() returns the first frame's (width, height) at the
+    line that shows it presented, None before it."""
+
+    def __init__(self):
+        self.surface = self.xdg_surface = self.toplevel = None
+        self.titled = False
+        self.pending = None  # the frame callback asked for the next commit
+        self.damaged = []  # (width, height) damaged since the frame callback was asked
+        self.committed = {}  # frame callback -> the largest rectangle of its commit
+
+    def feed(self, line):
         if m := re.search(r"-> xdg_wm_base%s\d+\.get_xdg_surface\(new id xdg_surface%s(\d+), "
                           r"wl_surface%s(\d+)\)" % (AT, AT, AT), line):
-            xdg_surface, surface = m.groups()
-        elif surface and (m := re.search(r"-> xdg_surface%s%s\.get_toplevel\(new id "
-                                         r"xdg_toplevel%s(\d+)\)" % (AT, xdg_surface, AT), line)):
-            toplevel = m.group(1)
-        elif toplevel and re.search(r'-> xdg_toplevel%s%s\.set_title\("Form1"\)' % (AT, toplevel),
-                                    line):
-            titled = True
-        elif titled and (m := re.search(r"-> wl_surface%s%s\.frame\(new id wl_callback%s(\d+)\)"
-                                        % (AT, surface, AT), line)):
-            pending, damaged = m.group(1), []
-        elif titled and (m := re.search(r"-> wl_surface%s%s\.damage_buffer\(-?\d+, -?\d+, (\d+), "
-                                        r"(\d+)\)" % (AT, surface), line)):
-            damaged.append((int(m.group(1)), int(m.group(2))))
-        elif titled and re.search(r"-> wl_surface%s%s\.commit\(\)" % (AT, surface), line):
-            if pending and damaged:
-                committed[pending] = max(damaged, key=lambda size: size[0] * size[1])
-            pending, damaged = None, []
+            self.xdg_surface, self.surface = m.groups()
+        elif self.surface and (m := re.search(r"-> xdg_surface%s%s\.get_toplevel\(new id "
+                                              r"xdg_toplevel%s(\d+)\)"
+                                              % (AT, self.xdg_surface, AT), line)):
+            self.toplevel = m.group(1)
+        elif self.toplevel and re.search(r'-> xdg_toplevel%s%s\.set_title\("Form1"\)'
+                                         % (AT, self.toplevel), line):
+            self.titled = True
+        elif not self.titled:
+            pass
+        elif m := re.search(r"-> wl_surface%s%s\.frame\(new id wl_callback%s(\d+)\)"
+                            % (AT, self.surface, AT), line):
+            self.pending, self.damaged = m.group(1), []
+        elif m := re.search(r"-> wl_surface%s%s\.damage_buffer\(-?\d+, -?\d+, (\d+), (\d+)\)"
+                            % (AT, self.surface), line):
+            self.damaged.append((int(m.group(1)), int(m.group(2))))
+        elif re.search(r"-> wl_surface%s%s\.commit\(\)" % (AT, self.surface), line):
+            if self.pending and self.damaged:
+                self.committed[self.pending] = max(self.damaged, key=lambda size: size[0] * size[1])
+            self.pending, self.damaged = None, []
         elif m := re.search(r"^\[ *[\d:.]+\] %swl_callback%s(\d+)\.done\(" % (QUEUE, AT), line):
-            if m.group(1) in committed:
-                return committed[m.group(1)]
+            return self.committed.get(m.group(1))
+        return None
+
+
+def first_frame(lines):
+    reader = FirstFrame()
+    for line in lines:
+        if frame := reader.feed(line):
+            return frame
     return None
 
 
