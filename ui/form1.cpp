@@ -27,6 +27,7 @@
 #include "ui/fonts.h"
 #include "ui/mode_button.h"
 #include "ui/spoken.h"
+#include "ui/text_factor.h"
 #include "ui/window_palette.h"
 
 namespace ui {
@@ -46,9 +47,9 @@ bool PlacedByWindowSystem() {
 // window then fits itself to the frame it has (FrameFit).
 constexpr QMargins kFrameEstimate(4, 32, 4, 4);
 
-// The client area the window opens with: the layout's own place and size where the screen
-// there has room for them, else the largest scale of the layout that fits its available area
-// with `frame` round it, moved onto it.
+// The client area the window opens with: the layout's own place, at its own size times the
+// desktop's text factor (ui/text_factor.h), where the screen there has room for them, else the
+// largest scale of the layout that fits its available area with `frame` round it, moved onto it.
 QRect Opening(QMargins frame) {
     const TwipRect& client = kForm1Layout.clientArea;
     const LayoutScale one;
@@ -59,7 +60,8 @@ QRect Opening(QMargins frame) {
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return own;
-    return OpeningGeometry(screen->availableGeometry(), frame, own.topLeft());
+    return OpeningGeometry(screen->availableGeometry(), frame, own.topLeft(),
+                           TextScale(DesktopTextFactor()));
 }
 
 // Fits the window, once, to the frame the window system has given it: as soon as the window is
@@ -102,7 +104,8 @@ class FrameFit final : public QObject {
         QScreen* screen = form_.screen();
         if (!screen)
             return;
-        const QRect fitted = OpeningGeometry(screen->availableGeometry(), frame, client.topLeft());
+        const QRect fitted = OpeningGeometry(screen->availableGeometry(), frame, client.topLeft(),
+                                             TextScale(DesktopTextFactor()));
         form_.setMinimumSize(MinimumClientArea().boundedTo(fitted.size()));
         if (PlacedByWindowSystem()) {
             if (fitted.size() != client.size())

@@ -84,10 +84,10 @@ QSize MinimumClientArea() {
     return ScaledLayout{.scale = {2, 3}}.size();
 }
 
-QRect OpeningGeometry(QRect available, QMargins frame, QPoint place) {
+QRect OpeningGeometry(QRect available, QMargins frame, QPoint place, LayoutScale wanted) {
     LayoutScale scale = LayoutScale::toFit(available.marginsRemoved(frame).size());
-    if (scale.factor() > 1)
-        scale = {};
+    if (scale.factor() > wanted.factor())
+        scale = wanted;
     QSize size = ScaledLayout{.scale = scale}.size();
     // Each side is rounded on its own, so the size may hold the layout at a scale a little
     // smaller than the one it came from, with a pixel to spare; the size that layout takes is one

@@ -81,9 +81,9 @@ struct ScaledLayout {
 QSize MinimumClientArea();
 
 // Where the window's client area opens on a screen whose area free for windows is `available`,
-// with a frame of `frame` round it, at `place` where it can: the layout's own size where that and
-// the frame fit in the available area, else the largest uniform scale of it that does; moved as
-// little as keeps the whole frame in the available area.
-QRect OpeningGeometry(QRect available, QMargins frame, QPoint place);
+// with a frame of `frame` round it, at `place` where it can: the layout at the scale `wanted`
+// (its own size by default) where that and the frame fit in the available area, else the largest
+// uniform scale of it that does; moved as little as keeps the whole frame in the available area.
+QRect OpeningGeometry(QRect available, QMargins frame, QPoint place, LayoutScale wanted = {});
 
 }  // namespace ui

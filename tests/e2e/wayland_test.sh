@@ -6,8 +6,8 @@
 
 # The real program on Wayland through Qt's own Wayland platform, in a headless Weston of the
 # test's own: it maps a top-level titled "Form1" whose app id names its desktop entry, presents a
-# frame whose content is the client area's 480 × 396 pixels, keeps running until it is ended, and
-# writes nothing on its output.
+# first frame whose content is the client area's 480 × 396 pixels, keeps running until it is
+# ended, and writes nothing on its output.
 #
 #   tests/e2e/wayland_test.sh path/to/nupura
 #
@@ -24,6 +24,8 @@ need weston
 scratch_dir dir
 chmod 700 "$dir"
 export XDG_RUNTIME_DIR=$dir
+# Nor the desktop's bus, whose settings portal may ask for larger text, nor its name.
+unset DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP
 
 # A line of the protocol trace begins with its time stamp: [1234.567] or [19:56:48.912487].
 trace_line='^\[ *[0-9][0-9:.]*\]'
@@ -48,45 +50,18 @@ WAYLAND_DISPLAY=nupura-wayland WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland \
     background "$nupura" >"$dir/nupura.log" 2>&1
 pid=$!
 
-# Waits until the trace shows the window mapped and a frame of the client area's size shown:
-# the xdg top-level titled Form1, a commit of its surface whose damage is 480 × 396, and the
-# compositor's "done" on the frame callback of that commit.
+# Waits until the trace shows the window mapped and its first frame shown (wayland_frame.py):
+# the xdg top-level titled Form1, a commit of its surface, and the compositor's "done" on the
+# frame callback of that commit; that frame's client area is 480 × 396.
 presented() {
-    /usr/bin/python3 - "$dir/nupura.log" <<'PY'
-import re
-import sys
-
-trace = open(sys.argv[1], encoding="utf-8", errors="replace").read().splitlines()
-# An object is written interface@id up to libwayland 1.22 and interface#id since 1.23, which
-# also names the event queue, as "{Default Queue}", before a request or event; the time stamp
-# in front is in milliseconds, or the time of day in a newer libwayland (1.26).
-at = "[@#]"
-queue = r"(?:\{[^}]*\} )?"
-surface = toplevel = None
-titled = sized = False
-callback = None
-for line in trace:
-    if m := re.search(r"-> xdg_wm_base%s\d+\.get_xdg_surface\(new id xdg_surface%s(\d+), wl_surface%s(\d+)\)" % (at, at, at), line):
-        xdg_surface, surface = m.groups()
-    elif surface and (m := re.search(r"-> xdg_surface%s%s\.get_toplevel\(new id xdg_toplevel%s(\d+)\)" % (at, xdg_surface, at), line)):
-        toplevel = m.group(1)
-    elif toplevel and re.search(r'-> xdg_toplevel%s%s\.set_title\("Form1"\)' % (at, toplevel), line):
-        titled = True
-    elif titled and (m := re.search(r"-> wl_surface%s%s\.frame\(new id wl_callback%s(\d+)\)" % (at, surface, at), line)):
-        pending, sized = m.group(1), False
-    elif titled and re.search(r"-> wl_surface%s%s\.damage_buffer\(-?\d+, -?\d+, 480, 396\)" % (at, surface), line):
-        sized = True
-    elif titled and sized and re.search(r"-> wl_surface%s%s\.commit\(\)" % (at, surface), line):
-        callback = pending
-    elif callback and re.search(r"^\[ *[\d:.]+\] %swl_callback%s%s\.done\(" % (queue, at, callback), line):
-        sys.exit(0)
-sys.exit(1)
-PY
+    first_frame=$("$(dirname "$0")/wayland_frame.py" "$dir/nupura.log")
 }
 if ! wait_until -n 200 -p "$pid" presented; then
     kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
-    fail "no top-level Form1 presented a frame of 480 × 396 pixels"
+    fail "no top-level Form1 presented a frame"
 fi
+[ "$first_frame" = 480x396 ] ||
+    fail "Form1's first frame has a client area of $first_frame pixels, not 480x396"
 echo "Form1 mapped and presented a frame of 480 × 396 pixels"
 # Its app id is the name of the desktop entry in data/, so that the desktop ties it to the entry.
 app_id=$(basename "$(dirname "$0")"/../../data/*.desktop .desktop)
