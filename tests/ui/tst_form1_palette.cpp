@@ -94,6 +94,7 @@ class TestForm1Palette : public QObject {
     void addSchemeRows();
     void restoreLight();
     void show(std::optional<ui::Form1>& form, const Scheme& scheme, When when);
+    void showPracticeQuestion(std::optional<ui::Form1>& form);
 
     QPalette light_;
     QString style_;
@@ -149,22 +150,29 @@ void TestForm1Palette::show(std::optional<ui::Form1>& form, const Scheme& scheme
              scheme.palette.color(QPalette::WindowText));
 }
 
+// The window under the row's scheme with a practice question, which shows a number in all four
+// boxes.
+void TestForm1Palette::showPracticeQuestion(std::optional<ui::Form1>& form) {
+    QFETCH(Scheme, scheme);
+    QFETCH(When, when);
+    show(form, scheme, when);
+    if (QTest::currentTestFailed())
+        return;
+    ui::testing::ClickOn(*form, u"Option17"_s);
+    ui::testing::ClickOn(*form, u"Command1"_s);
+    QVERIFY(ControlNamed(*form, u"Text3"_s)->isVisible());
+}
+
 void TestForm1Palette::readable_data() {
     addSchemeRows();
 }
 
 // Every box with a number in it, the title, every header, the sign bars and the grid lines.
 void TestForm1Palette::readable() {
-    QFETCH(Scheme, scheme);
-    QFETCH(When, when);
     std::optional<ui::Form1> form;
-    show(form, scheme, when);
+    showPracticeQuestion(form);
     if (QTest::currentTestFailed())
         return;
-    // A practice question shows a number in all four boxes.
-    ui::testing::ClickOn(*form, u"Option17"_s);
-    ui::testing::ClickOn(*form, u"Command1"_s);
-    QVERIFY(ControlNamed(*form, u"Text3"_s)->isVisible());
     const QImage grab = Grab(*form);
 
     QStringList faint;
@@ -191,14 +199,10 @@ void TestForm1Palette::selectedText_data() {
 // Each box's text, selected, reads clearly on the selection's colour: the glyphs inside the band
 // the selection paints stand out from it as text must.
 void TestForm1Palette::selectedText() {
-    QFETCH(Scheme, scheme);
-    QFETCH(When, when);
     std::optional<ui::Form1> form;
-    show(form, scheme, when);
+    showPracticeQuestion(form);
     if (QTest::currentTestFailed())
         return;
-    ui::testing::ClickOn(*form, u"Option17"_s);
-    ui::testing::ClickOn(*form, u"Command1"_s);
 
     QStringList faint;
     for (const drill::Box box : drill::kBoxes) {
