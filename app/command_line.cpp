@@ -105,8 +105,8 @@ QStringList ArgumentsOf(int argc, const char* const* argv) {
     return arguments;
 }
 
-// The first argument that joins a value to a Qt option that Qt reads only with its value apart:
-// "-platform=xcb".
+// The first argument that joins a value to a Qt option that Qt does not read so: one that takes
+// its value apart, "-platform=xcb", or none at all, "-reverse=1". Qt leaves either in argv.
 QString JoinedValueQtDoesNotRead(const QStringList& arguments) {
     for (const QString& argument : std::span(arguments).subspan(arguments.isEmpty() ? 0 : 1)) {
         if (argument == "--"_L1)
@@ -116,7 +116,7 @@ QString JoinedValueQtDoesNotRead(const QStringList& arguments) {
         const QString typed = argument.section(u'=', 0, 0);
         const QStringView name = QStringView(typed).sliced(typed.startsWith("--"_L1) ? 2 : 1);
         for (const QtOption& qt : kQtOptions) {
-            if (qt.name == name && qt.takesValue && !qt.takesJoinedValue)
+            if (qt.name == name && !qt.takesJoinedValue)
                 return argument;
         }
     }

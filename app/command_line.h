@@ -14,8 +14,9 @@
 // Qt's standard options (-platform NAME, -style NAME, -display NAME, -reverse …) are accepted
 // and left where they are, in argv, for QApplication to take. Options are read as words with one
 // dash or two (-platform, --platform, -help), as Qt reads its own, and a Qt option's value joined
-// to it with "=" only where Qt reads it so (-style=fusion, not -platform=xcb). Anything else, an
-// unknown option or an argument that is not an option, is a usage error.
+// to it with "=" only where Qt reads it so (-style=fusion, not -platform=xcb nor -reverse=1: an
+// unknown option, as Qt would leave it unread). Anything else, an unknown option or an argument
+// that is not an option, is a usage error.
 
 #include <QLatin1StringView>
 #include <QString>

@@ -4,7 +4,6 @@
 
 #include "app/window_system.h"
 
-#include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -30,44 +29,15 @@ std::optional<std::string> Variable(const char* name) {
 // was found, for the line.
 using Finding = std::optional<std::string>;
 
-// libxcb's connect functions. They are taken from the libxcb that Qt's GUI library has loaded
-// already, else from one loaded here: linked into the program, libxcb would stand before the C
-// library in every symbol lookup of the start-up, at a cost of half a million instructions, some
-// seven times what the check itself costs.
-struct Xcb {
-    decltype(&xcb_connect) connect;
-    decltype(&xcb_connection_has_error) hasError;
-    decltype(&xcb_disconnect) disconnect;
-};
-
-std::optional<Xcb> LoadXcb() {
-    void* library = RTLD_DEFAULT;  // the process's own symbols
-    if (::dlsym(library, "xcb_connect") == nullptr) {
-        library = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-        if (library == nullptr)
-            return std::nullopt;
-    }
-    const Xcb xcb{reinterpret_cast<decltype(&xcb_connect)>(::dlsym(library, "xcb_connect")),
-                  reinterpret_cast<decltype(&xcb_connection_has_error)>(
-                      ::dlsym(library, "xcb_connection_has_error")),
-                  reinterpret_cast<decltype(&xcb_disconnect)>(::dlsym(library, "xcb_disconnect"))};
-    if (xcb.connect == nullptr || xcb.hasError == nullptr || xcb.disconnect == nullptr)
-        return std::nullopt;
-    return xcb;
-}
-
 // Connects to the X server as Qt's X11 plugin will, through libxcb, which reads DISPLAY's
 // grammar and finds the server's socket (abstract, the socket file, or TCP to another host), and
 // hangs up once the server has answered the connection setup.
 Finding TryX(const WindowSystemPlaces& places) {
     if (!places.xDisplay)
         return "DISPLAY is not set";
-    const std::optional<Xcb> xcb = LoadXcb();
-    if (!xcb)
-        return std::nullopt;  // Qt will find no libxcb either, and say so
-    xcb_connection_t* connection = xcb->connect(places.xDisplay->c_str(), nullptr);
-    const bool failed = xcb->hasError(connection) != 0;
-    xcb->disconnect(connection);
+    xcb_connection_t* connection = ::xcb_connect(places.xDisplay->c_str(), nullptr);
+    const bool failed = ::xcb_connection_has_error(connection) != 0;
+    ::xcb_disconnect(connection);
     if (!failed)
         return std::nullopt;
     return "no X server answers at " + (places.xDisplayFromOption ? "-display " + *places.xDisplay

@@ -32,10 +32,10 @@ constexpr Control Box(drill::Box box, TwipRect rect, double points, std::optiona
             .accessibleName = accessibleName};
 }
 
-constexpr Control Button(std::u16string_view name, std::u16string_view caption, TwipRect rect,
-                         int tabIndex, std::optional<Bgr> background = {}) {
+constexpr Control Button(Command command, std::u16string_view caption, TwipRect rect, int tabIndex,
+                         std::optional<Bgr> background = {}) {
     return {.kind = ControlKind::PushButton,
-            .name = name,
+            .command = command,
             .rect = rect,
             .caption = caption,
             .background = background,
@@ -108,6 +108,7 @@ constexpr auto kWrap = CaptionLayout::WordWrap;  // column headers: one characte
 
 using enum drill::Box;
 using enum drill::ModeButton;
+using enum Command;
 
 constexpr std::array kControls = {
     Box(Text4, {5952, 192, 660, 456}, 16.2, {}, true, 47, u"問題の数"),
@@ -140,8 +141,8 @@ constexpr std::array kControls = {
     Mode(Option1, TestRowButton(720), 17, u"本番 一の段"),
 
     // Command1's back colour stays in its settings; its face is the ordinary button face.
-    Button(u"Command3", u"答え", {5880, 2640, 732, 492}, 4),
-    Button(u"Command1", u"問題１", {5040, 2640, 732, 492}, 3, 0x00000080),
+    Button(Command3, u"答え", {5880, 2640, 732, 492}, 4),
+    Button(Command1, u"問題１", {5040, 2640, 732, 492}, 3, 0x00000080),
 
     Box(Text3, {5040, 1200, 1572, 972}, 36, {}, false, 2, u"たし算の答え"),
     Box(Text2, {2760, 1200, 1095, 975}, 36, {}, true, 1, u"たす数"),
@@ -208,7 +209,19 @@ QString NameOf(const Control& control) {
         return QString::fromStdString(drill::NameOf(*control.box));
     if (control.modeButton)
         return QString::fromStdString(drill::NameOf(*control.modeButton));
+    if (control.command)
+        return NameOf(*control.command);
     return ToQString(control.name);
+}
+
+QString NameOf(Command command) {
+    switch (command) {
+        case Command::Command1:
+            return QStringLiteral("Command1");
+        case Command::Command3:
+            break;
+    }
+    return QStringLiteral("Command3");
 }
 
 QString CaptionOf(const Control& control) {

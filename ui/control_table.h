@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -31,6 +32,10 @@ enum class ControlKind : std::uint8_t {
     Line,        // sign bars and grid lines, drawn by the program
     Shape,       // the grid's filled backdrop, drawn by the program
 };
+
+// The window's two command buttons: Command1, 問題１, and Command3, 答え.
+enum class Command : std::uint8_t { Command1, Command3 };
+inline constexpr std::array kCommands = {Command::Command1, Command::Command3};
 
 // A colour as 0x00BBGGRR: red in the low byte.
 using Bgr = std::uint32_t;
@@ -62,10 +67,11 @@ struct ControlFont {
 
 struct Control {
     ControlKind kind = ControlKind::Label;
-    // The box or mode button of the drill that a text box or a mode button is; its name is the
-    // drill's name of it (NameOf()).
+    // The box or mode button of the drill that a text box or a mode button is, or the command a
+    // push button is; its name is the name of that (NameOf()).
     std::optional<drill::Box> box{};
     std::optional<drill::ModeButton> modeButton{};
+    std::optional<Command> command{};
     std::u16string_view name{};  // every other control's name
     TwipRect rect{};             // every kind but Line
     TwipPoint from{};            // Line only: the line runs from `from` to `to`, both ends drawn
@@ -103,8 +109,10 @@ std::span<const Control> ControlTable();
 
 QColor ColourOf(Bgr bgr);
 
-// The control's name, which is also its widget's objectName: "Text1", "Option27", "Line5" …
+// The control's name, which is also its widget's objectName: "Text1", "Option27", "Command1",
+// "Line5" …
 QString NameOf(const Control& control);
+QString NameOf(Command command);
 
 // The control's caption: a mode button's is its own name.
 QString CaptionOf(const Control& control);

@@ -148,6 +148,9 @@ Form1::Form1() {
         if (control.modeButton)
             modeButtons_[static_cast<std::size_t>(*control.modeButton)] =
                 static_cast<QRadioButton*>(widget);
+        if (control.command)
+            commands_[static_cast<std::size_t>(*control.command)] =
+                static_cast<QPushButton*>(widget);
         controls_.push_back(widget);
         widget->setObjectName(NameOf(control));
         widget->setGeometry(ScaledGeometry(control, LayoutScale{}));
@@ -161,10 +164,8 @@ Form1::Form1() {
     for (std::size_t n = 1; n < tabStops.size(); ++n)
         setTabOrder(tabStops[n - 1].second, tabStops[n].second);
 
-    connect(findChild<QPushButton*>(u"Command1"_s), &QPushButton::clicked, this,
-            &Form1::onQuestionClicked);
-    connect(findChild<QPushButton*>(u"Command3"_s), &QPushButton::clicked, this,
-            &Form1::onAnswerClicked);
+    connect(command(Command::Command1), &QPushButton::clicked, this, &Form1::onQuestionClicked);
+    connect(command(Command::Command3), &QPushButton::clicked, this, &Form1::onAnswerClicked);
     for (const drill::ModeButton button : drill::kModeButtons)
         connectModeButton(modeButton(button), button);
     createFullScreenKeys();
@@ -248,39 +249,43 @@ void Form1::connectModeButton(QRadioButton* widget, drill::ModeButton button) {
 }
 
 void Form1::onQuestionClicked() {
-    runAndAnnounce([this] { drill::NewQuestion(state_, *this, random_); });
+    runAndAnnounce([this] { drill::NewQuestion(state_, *this, random_); }, Heard::WhenChanged);
 }
 
 void Form1::onAnswerClicked() {
-    runAndAnnounce([this] { drill::ShowAnswer(state_, *this); });
+    runAndAnnounce([this] { drill::ShowAnswer(state_, *this); }, Heard::Always);
 }
 
-Form1::BoxesShown Form1::shownBoxes() const {
-    BoxesShown shown;
+WindowShown Form1::shown() const {
+    WindowShown shown;
     for (const drill::Box which : drill::kBoxes) {
         const auto n = static_cast<std::size_t>(which);
         shown.texts[n] = box(which)->text();
-        shown.shown[n] = box(which)->isVisibleTo(this);
+        shown.visible[n] = box(which)->isVisibleTo(this);
+    }
+    for (const drill::ModeButton button : drill::kModeButtons) {
+        if (modeButton(button)->isChecked())
+            shown.on << QString::fromStdString(drill::NameOf(button));
     }
     return shown;
 }
 
 // Only while a screen reader listens is anything of the sentence worked out: the sum line as it
-// stands after the operation, unless the press changed nothing the window shows.
+// stands after the operation.
 template <typename Operation>
-void Form1::runAndAnnounce(Operation operation) {
+void Form1::runAndAnnounce(Operation operation, Heard heard) {
     if (!Announcer::listening()) {
         operation();
         return;
     }
-    const BoxesShown before = shownBoxes();
+    const WindowShown before = heard == Heard::WhenChanged ? shown() : WindowShown{};
     operation();
-    const BoxesShown now = shownBoxes();
-    if (now == before)
+    const WindowShown now = shown();
+    if (heard == Heard::WhenChanged && now == before)
         return;
     const auto textOf = [&now](drill::Box which) {
         const auto n = static_cast<std::size_t>(which);
-        return now.shown[n] ? now.texts[n].toStdString() : std::string();
+        return now.visible[n] ? now.texts[n].toStdString() : std::string();
     };
     const std::string sentence =
         SpokenSum(textOf(drill::Box::Text1), textOf(drill::Box::Text2), textOf(drill::Box::Text3));

@@ -18,9 +18,10 @@
 //
 // After NewQuestion and ShowAnswer the window tells a listening screen reader the sum it now
 // shows, read from the boxes (ui/spoken.h, ui/announcer.h): the boxes that change do not have the
-// focus, so a screen reader would say nothing of them. A press that changes nothing the window
-// shows (past the count's end, 答え once more) tells it nothing. A mode button needs nothing more:
-// the keys that choose it move the focus onto it, and a screen reader says the focused button.
+// focus, so a screen reader would say nothing of them. 答え always tells it, also when it changes
+// nothing, so that a child who asks for the answer hears it; 問題１ past the count's end, which
+// changes nothing the window shows, tells it nothing. A mode button needs nothing more: the keys
+// that choose it move the focus onto it, and a screen reader says the focused button.
 //
 // The drill reads and writes the window only through the DrillView operations below, which act
 // on the four boxes and the 26 mode buttons. The window owns the drill's values and the run's one
@@ -41,9 +42,12 @@
 #include "drill/drill_view.h"
 #include "drill/numbers.h"
 #include "ui/announcer.h"
+#include "ui/control_table.h"
 #include "ui/scaled_layout.h"
+#include "ui/window_shown.h"
 
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QShortcut;
 
@@ -76,19 +80,18 @@ class Form1 final : public QWidget, public drill::DrillView {
     void onAnswerClicked();
     void onModeButtonClicked(drill::ModeButton button);
 
-    // What the four boxes show: each one's text and whether it is shown.
-    struct BoxesShown {
-        std::array<QString, drill::kBoxes.size()> texts;
-        std::array<bool, drill::kBoxes.size()> shown{};
-        bool operator==(const BoxesShown&) const = default;
-    };
-    BoxesShown shownBoxes() const;
+    WindowShown shown() const;
+    // Whether a press tells a listening screen reader the sum line when it changed nothing.
+    enum class Heard : std::uint8_t { WhenChanged, Always };
     // Runs one drill operation and, while a screen reader listens, tells it the sum line the
-    // operation leaves, unless the operation changed nothing the window shows.
+    // operation leaves: always, or only where the operation changed what the window shows.
     template <typename Operation>
-    void runAndAnnounce(Operation operation);
+    void runAndAnnounce(Operation operation, Heard heard);
 
     QLineEdit* box(drill::Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
+    QPushButton* command(Command command) const {
+        return commands_[static_cast<std::size_t>(command)];
+    }
     QRadioButton* modeButton(drill::ModeButton button) const {
         return modeButtons_[static_cast<std::size_t>(button)];
     }
@@ -96,6 +99,7 @@ class Form1 final : public QWidget, public drill::DrillView {
     drill::DrillState state_;
     drill::RandomSource random_;
     std::array<QLineEdit*, drill::kBoxes.size()> boxes_{};
+    std::array<QPushButton*, kCommands.size()> commands_{};
     std::array<QRadioButton*, 28> modeButtons_{};  // by the button's number, 13 and 0 unused
 
     std::vector<QWidget*> controls_;        // in the order of ControlTable()

@@ -14,31 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "ui/contrast.h"
 #include "ui/drawn_controls.h"
 
 namespace ui {
 
 namespace {
-
-// WCAG's relative luminance and contrast ratio.
-double Luminance(QRgb rgb) {
-    // Each channel's linear light, worked out once for all 256 values.
-    static const std::array<double, 256> linear = [] {
-        std::array<double, 256> table{};
-        for (std::size_t channel = 0; channel < table.size(); ++channel) {
-            const double c = static_cast<double>(channel) / 255.0;
-            table[channel] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
-        return table;
-    }();
-    return 0.2126 * linear[qRed(rgb)] + 0.7152 * linear[qGreen(rgb)] + 0.0722 * linear[qBlue(rgb)];
-}
-
-double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The contrast a mark is given against its cell: WCAG asks 3:1 of the parts of a control that
 // tell its state, and the marks are given the 4.5:1 it asks of text, so that a child finds the

@@ -12,8 +12,8 @@ namespace ui {
 
 namespace {
 
-// The ordinary light colours of each role, as Fusion's light palette has them: one for an
-// enabled control, active or not, and one for a disabled control.
+// The ordinary light colours of each role, as Fusion's light palette has them but for the
+// selection's: one for an enabled control, active or not, and one for a disabled control.
 struct RoleColours {
     QPalette::ColorRole role;
     QRgb enabled;
@@ -33,7 +33,9 @@ constexpr std::array kLightColours = {
     RoleColours{QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
     RoleColours{QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF},
     RoleColours{QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
-    RoleColours{QPalette::Highlight, 0xFF308CC6, 0xFF919191},
+    // Fusion's blue a little darker, so that selected text in white reads on it as text must
+    // (4.5:1, where Fusion's own gives 3.7).
+    RoleColours{QPalette::Highlight, 0xFF2876A6, 0xFF919191},
     RoleColours{QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},
     RoleColours{QPalette::Link, 0xFF0000FF, 0xFF0000FF},
     RoleColours{QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF},

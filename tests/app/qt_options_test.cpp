@@ -71,22 +71,27 @@ TEST_P(QtOptionsTest, QApplicationTakesTheOptionAndItsValue) {
     EXPECT_EQ(TakenByQt(arguments), QStringList{u"next"_s});
 }
 
-// A value joined to the option, "-style=fusion": where the command line accepts it, Qt takes it.
+// A value joined to the option, "-style=fusion" or "-reverse=1": where the command line accepts
+// it, Qt takes it; where it does not, Qt leaves it in argv, and the command line names it whole
+// as an option it does not know.
 class JoinedValueTest : public ::testing::TestWithParam<Row> {};
 
 TEST_P(JoinedValueTest, QApplicationTakesItWhereTheCommandLineAcceptsIt) {
     const auto& [option, dashes] = GetParam();
-    const QStringList arguments{QLatin1StringView(dashes) + option.name + u"=value"_s, u"next"_s};
-    const bool accepted =
-        ParseCommandLine(QStringList{u"nupura"_s} + arguments).error.contains(u"'next'"_s);
+    const QString joined = QLatin1StringView(dashes) + option.name + u"=value"_s;
+    const QStringList arguments{joined, u"next"_s};
+    const QString error = ParseCommandLine(QStringList{u"nupura"_s} + arguments).error;
+    const bool accepted = error.contains(u"'next'"_s);
     EXPECT_EQ(accepted, TakenByQt(arguments) == QStringList{u"next"_s});
+    if (!accepted) {
+        EXPECT_EQ(error.toStdString(),
+                  "nupura: unknown option '" + joined.toStdString() + "'; see 'nupura --help'");
+    }
 }
 
-std::vector<Row> Rows(bool valuesAlone) {
+std::vector<Row> Rows() {
     std::vector<Row> rows;
     for (const QtOption& option : QtOptions()) {
-        if (valuesAlone && !option.takesValue)
-            continue;
         rows.emplace_back(option, "-");
         rows.emplace_back(option, "--");
     }
@@ -98,9 +103,8 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info) {
            info.param.first.name.toString().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryQtOption, QtOptionsTest, ::testing::ValuesIn(Rows(false)), RowName);
-INSTANTIATE_TEST_SUITE_P(EveryQtOptionWithAValue, JoinedValueTest, ::testing::ValuesIn(Rows(true)),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(EveryQtOption, QtOptionsTest, ::testing::ValuesIn(Rows()), RowName);
+INSTANTIATE_TEST_SUITE_P(EveryQtOption, JoinedValueTest, ::testing::ValuesIn(Rows()), RowName);
 
 }  // namespace
 

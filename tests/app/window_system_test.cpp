@@ -217,9 +217,8 @@ TEST_F(WindowSystemTest, NamesWhatItTriedWhenNothingAnswers) {
         {"X answers, with a screen",
          {.platform = "xcb", .xDisplay = answered + ".0"},
          std::nullopt},
-        // No row for the host "unix" (unix:N): libxcb reads it differently from release to
-        // release (1.15 as the local server, 1.17 no longer), and the check reads it as Qt will,
-        // through the same libxcb.
+        // "unix/" names the local server to every libxcb; "unix:N" only to some (1.15, not
+        // 1.17), and the check reads it as Qt will, through the same libxcb.
         {"X answers, unix/", {.platform = "xcb", .xDisplay = "unix/" + answered}, std::nullopt},
         {"X silent",
          {.xDisplay = silent},

@@ -4,8 +4,8 @@
 
 """The real program with the real Orca, in Japanese, moved only with the keyboard as a blind
 user moves: Orca says the window by the program's name; Tab says each control, the empty 問題の数
-on the first visit too; on 問題１ Space and Return each ask a question, after which Orca says the addends the window shows; 答え says the
-sum; the arrow keys choose the practice row, where the question comes with its sum. Orca's
+on the first visit too; on 問題１ Space and Return each ask a question, after which Orca says the
+addends the window shows; 答え says the sum, and says it again when pressed again; the arrow keys choose the practice row, where the question comes with its sum. Orca's
 speech is read from the SPEECH OUTPUT lines of its debug output, written to a terminal of the
 test's own so that each line arrives as it is written.
 
@@ -128,6 +128,7 @@ def test(path):
             sum_after(orca, window, "Return", 2, False, "on 問題１")
             moves(orca, [("Tab", "答え")])
             sum_after(orca, window, "space", 2, True, "on 答え")
+            sum_after(orca, window, "Return", 2, True, "on 答え again")
             # Tab reaches the mode grid's button that is on, Down chooses the practice row.
             moves(orca, [("Tab", "本番 一の段"), ("Down", "練習 一の段"), ("shift+Tab", "答え"),
                          ("shift+Tab", "問題１")])

@@ -5,9 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The real program in a real X server: its window appears titled "Form1", tied to its desktop
-# entry and with an icon, with a client area of 480 × 396 pixels, and a click on 問題１ makes the
-# question count appear in Text4. Then the window is resized to 960 × 792, and a click on 問題１
-# where it stands at twice the size counts the next question in Text4, at twice the size too.
+# entry and with its own icon at each of its sizes where no icon theme has one, with a client area
+# of 480 × 396 pixels, and a click on 問題１ makes the question count appear in Text4. Then the
+# window is resized to 960 × 792, and a click on 問題１ where it stands at twice the size counts
+# the next question in Text4, at twice the size too.
 # Last, with an icon theme that has the program's icon, the window shows that icon.
 #
 #   tests/e2e/window_test.sh path/to/nupura path/to/screen_check
@@ -31,7 +32,10 @@ control_rect command1 Command1 480x396
 control_rect text4_2x Text4 960x792
 control_rect command1_2x Command1 960x792
 
-QT_QPA_PLATFORM=xcb background "$nupura" >"$dir/nupura.log" 2>&1
+# No icon theme here has the program's icon, whatever is installed: the window takes its own copy.
+mkdir -p "$dir/no-icons"
+XDG_DATA_DIRS=$dir/no-icons XDG_DATA_HOME=$dir/no-icons QT_QPA_PLATFORM=xcb \
+    background "$nupura" >"$dir/nupura.log" 2>&1
 pid=$!
 
 wid=$(window_named Form1 "$pid") ||
@@ -39,7 +43,8 @@ wid=$(window_named Form1 "$pid") ||
 title=$(xdotool getwindowname "$wid")
 [ "$title" = "Form1" ] || fail "window title is '$title'"
 # Tied to its desktop entry in data/ as GNOME and KDE tie an X11 window: a part of its WM_CLASS
-# is the entry's StartupWMClass or the entry's name. And it has an icon, soon after its first frame.
+# is the entry's StartupWMClass or the entry's name. And it has an icon soon after its first frame:
+# the program's own copy, at each of the sizes it carries, up to the 64 px a dock shows.
 entry=$(ls "$(dirname "$0")"/../../data/*.desktop)
 wm_class=$(xprop -id "$wid" WM_CLASS)
 tied=
@@ -49,6 +54,9 @@ done
 [ -n "$tied" ] || fail "$wm_class names neither $(basename "$entry") nor its StartupWMClass"
 icons() { xprop -id "$wid" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' '; }
 wait_until -n 50 icons >/dev/null || fail "the window has no _NET_WM_ICON"
+own_icon() { [ "$(icons)" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) " ]; }
+wait_until -n 50 own_icon ||
+    fail "the window's own icon is not at 16, 32, 48 and 64 px: _NET_WM_ICON: $(icons)"
 icons=$(icons)
 echo "$wm_class, tied to $(basename "$entry") by '$tied'; _NET_WM_ICON: $icons"
 

@@ -51,7 +51,7 @@ std::optional<int> WholeNumber(const QString& text) {
 }
 
 QString Elided(const QString& text) {
-    return ui::testing::CutShort(text, kReportedText);
+    return ui::CutShort(text, kReportedText);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 #include <QString>
 
-#include "tests/ui/window_shown.h"
+#include "ui/window_shown.h"
 
 namespace monkey {
 
@@ -26,7 +26,7 @@ inline constexpr int kCountLimit = 32767;
 
 // What the window shows: each box's text and whether it is shown (Text1 to Text4), and the mode
 // buttons that are on, by name.
-using Shown = ui::testing::WindowShown;
+using Shown = ui::WindowShown;
 
 // The longest text the monkey's reports write out whole; longer ones are cut short.
 inline constexpr qsizetype kReportedText = 24;

@@ -19,7 +19,7 @@
 #include <QWindow>
 
 #include "drill/drill_view.h"
-#include "tests/ui/window_shown.h"
+#include "ui/window_shown.h"
 
 namespace ui::testing {
 

@@ -41,20 +41,6 @@ QPalette HighContrastBlackOnWhite() {
     return SchemePalette(Qt::black, Qt::white, Qt::white, Qt::white);
 }
 
-double Luminance(QRgb rgb) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
-}
-
-double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 const Control& RowNamed(QStringView name) {
     for (const Control& control : ControlTable()) {
         if (NameOf(control) == name)

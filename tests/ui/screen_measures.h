@@ -16,6 +16,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/contrast.h"
 #include "ui/control_table.h"
 
 class QWidget;
@@ -34,9 +35,9 @@ QPalette DarkScheme();
 QPalette HighContrastLightOnBlack();
 QPalette HighContrastBlackOnWhite();
 
-// WCAG's relative luminance and contrast ratio.
-double Luminance(QRgb rgb);
-double Contrast(QRgb a, QRgb b);
+// WCAG's relative luminance and contrast ratio, as the window works them out.
+using ui::Contrast;
+using ui::Luminance;
 
 const Control& RowNamed(QStringView name);
 

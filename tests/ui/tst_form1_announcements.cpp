@@ -106,30 +106,35 @@ void TestForm1Announcements::announcements_data() {
     QTest::addColumn<QStringList>("steps");   // see Do()
     QTest::addColumn<QStringList>("said");    // after each step, empty for nothing
     // The draws are those of every run: first addends 8, 2, 9, …; see tst_form1_drill.
+    // 答え is heard each time it is pressed, also where it shows nothing new.
     QTest::newRow("本番 一の段: question, answer, answer again, question")
         << 0 << QStringList{u"Command1"_s, u"Command3"_s, u"Command3"_s, u"Command1"_s}
-        << QStringList{u"8 たす 1 は"_s, u"8 たす 1 は 9"_s, QString(), u"2 たす 1 は"_s};
+        << QStringList{u"8 たす 1 は"_s, u"8 たす 1 は 9"_s, u"8 たす 1 は 9"_s, u"2 たす 1 は"_s};
     QTest::newRow("本番 十の段: a two-digit second addend")
         << 0 << QStringList{u"Option10"_s, u"Command1"_s, u"Command3"_s}
         << QStringList{QString(), u"8 たす 10 は"_s, u"8 たす 10 は 18"_s};
     QTest::newRow("本番 二桁②: two-digit addends, a three-digit sum")
         << 0 << QStringList{u"Option14"_s, u"Command1"_s, u"Command3"_s}
         << QStringList{QString(), u"22 たす 91 は"_s, u"22 たす 91 は 113"_s};
-    // 答え shows nothing new where the question showed the sum already.
-    QTest::newRow("練習 三の段: the sum with the question")
+    // 答え shows nothing new where the question showed the sum already, and is heard all the same.
+    QTest::newRow("練習 三の段: the sum with the question, then 答え")
         << 0 << QStringList{u"Option17"_s, u"Command1"_s, u"Command1"_s, u"Command3"_s}
-        << QStringList{QString(), u"1 たす 3 は 4"_s, u"2 たす 3 は 5"_s, QString()};
+        << QStringList{QString(), u"1 たす 3 は 4"_s, u"2 たす 3 は 5"_s, u"2 たす 3 は 5"_s};
     QTest::newRow("練習 二桁①") << 0 << QStringList{u"Option26"_s, u"Command1"_s}
                                 << QStringList{QString(), u"22 たす 10 は 32"_s};
     // The boxes as they stand, not the drill's addends.
-    QTest::newRow("答え before any question: the sum alone")
-        << 0 << QStringList{u"Command3"_s} << QStringList{u"1"_s};
+    QTest::newRow("答え before any question, twice: the sum alone")
+        << 0 << QStringList{u"Command3"_s, u"Command3"_s} << QStringList{u"1"_s, u"1"_s};
     QTest::newRow("答え beside boxes a mode button emptied: the sum alone")
         << 0 << QStringList{u"Command1"_s, u"Option5"_s, u"Command3"_s}
         << QStringList{u"8 たす 1 は"_s, QString(), u"13"_s};
     QTest::newRow("Text1 typed over, then 答え")
         << 0 << QStringList{u"Command1"_s, u"Text1=5"_s, u"Command3"_s}
         << QStringList{u"8 たす 1 は"_s, QString(), u"5 たす 1 は 9"_s};
+    // The sum row as the boxes show it, typed over after the answer: 5 ＋ 1 ＝ 9.
+    QTest::newRow("answered, Text1 typed over, then 答え again")
+        << 0 << QStringList{u"Command1"_s, u"Command3"_s, u"Text1=5"_s, u"Command3"_s}
+        << QStringList{u"8 たす 1 は"_s, u"8 たす 1 は 9"_s, QString(), u"5 たす 1 は 9"_s};
     QTest::newRow("Text1 emptied, then 答え")
         << 0 << QStringList{u"Command1"_s, u"Text1="_s, u"Command3"_s}
         << QStringList{u"8 たす 1 は"_s, QString(), u"たす 1 は 9"_s};
@@ -137,15 +142,16 @@ void TestForm1Announcements::announcements_data() {
     QTest::newRow("本番 一の段: the same question twice")
         << 15 << QStringList{u"Command3"_s, u"Command1"_s, u"Command3"_s}
         << QStringList{u"9 たす 1 は 10"_s, u"9 たす 1 は"_s, u"9 たす 1 は 10"_s};
-    // Past the count's end 問題１ changes nothing, and says nothing.
+    // Past the count's end 問題１ changes nothing, and says nothing; 答え is heard each time.
     QTest::newRow("the count's end")
-        << kCountLimit << QStringList{u"Command1"_s, u"Command3"_s, u"Command1"_s}
-        << QStringList{QString(), u"2 たす 1 は 3"_s, QString()};
+        << kCountLimit
+        << QStringList{u"Command1"_s, u"Command3"_s, u"Command1"_s, u"Command3"_s, u"Command1"_s}
+        << QStringList{QString(), u"2 たす 1 は 3"_s, QString(), u"2 たす 1 は 3"_s, QString()};
 }
 
-// After each question and each answer that changes what the window shows, a listening screen
+// After each answer, and each question that changes what the window shows, a listening screen
 // reader is told, once and politely, the sum line as the boxes now show it; choosing a mode, or a
-// press that changes nothing, tells it nothing. Through all of it the window's accessible
+// question that changes nothing, tells it nothing. Through all of it the window's accessible
 // children keep their order, with the notification object, once there is one, first.
 void TestForm1Announcements::announcements() {
     QFETCH(int, questionsFirst);

@@ -5,8 +5,9 @@
 // The window on a desktop with a dark or high-contrast colour scheme: the scheme set as the
 // application's palette before the window is made, or changed to it while the window is shown.
 // Measured on grabbed pixels, the text, signs and lines read clearly on the window's own pale
-// backgrounds, and the round marks of the mode buttons are those of a light desktop. And the
-// window's colours stay the same while another window is the active one.
+// backgrounds, selected text on the selection's colour, and the round marks of the mode buttons are
+// those of a light desktop. And the window's colours stay the same while another window is the
+// active one.
 
 #include <QApplication>
 #include <QImage>
@@ -80,6 +81,8 @@ class TestForm1Palette : public QObject {
     void cleanup();
     void readable_data();
     void readable();
+    void selectedText_data();
+    void selectedText();
     void modeMarks_data();
     void modeMarks();
     void newStyle();
@@ -91,6 +94,7 @@ class TestForm1Palette : public QObject {
     void addSchemeRows();
     void restoreLight();
     void show(std::optional<ui::Form1>& form, const Scheme& scheme, When when);
+    void showPracticeQuestion(std::optional<ui::Form1>& form);
 
     QPalette light_;
     QString style_;
@@ -146,22 +150,29 @@ void TestForm1Palette::show(std::optional<ui::Form1>& form, const Scheme& scheme
              scheme.palette.color(QPalette::WindowText));
 }
 
+// The window under the row's scheme with a practice question, which shows a number in all four
+// boxes.
+void TestForm1Palette::showPracticeQuestion(std::optional<ui::Form1>& form) {
+    QFETCH(Scheme, scheme);
+    QFETCH(When, when);
+    show(form, scheme, when);
+    if (QTest::currentTestFailed())
+        return;
+    ui::testing::ClickOn(*form, u"Option17"_s);
+    ui::testing::ClickOn(*form, u"Command1"_s);
+    QVERIFY(ControlNamed(*form, u"Text3"_s)->isVisible());
+}
+
 void TestForm1Palette::readable_data() {
     addSchemeRows();
 }
 
 // Every box with a number in it, the title, every header, the sign bars and the grid lines.
 void TestForm1Palette::readable() {
-    QFETCH(Scheme, scheme);
-    QFETCH(When, when);
     std::optional<ui::Form1> form;
-    show(form, scheme, when);
+    showPracticeQuestion(form);
     if (QTest::currentTestFailed())
         return;
-    // A practice question shows a number in all four boxes.
-    ui::testing::ClickOn(*form, u"Option17"_s);
-    ui::testing::ClickOn(*form, u"Command1"_s);
-    QVERIFY(ControlNamed(*form, u"Text3"_s)->isVisible());
     const QImage grab = Grab(*form);
 
     QStringList faint;
@@ -178,6 +189,48 @@ void TestForm1Palette::readable() {
     }
     QCOMPARE(measured, 4 + 16 + 23);
     QVERIFY2(faint.isEmpty(), qPrintable(u"best contrast below 4.5: "_s + faint.join(u", ")));
+}
+
+void TestForm1Palette::selectedText_data() {
+    addSchemeRows();
+    QTest::newRow("light") << Scheme{light_} << When::BeforeWindow;
+}
+
+// Each box's text, selected, reads clearly on the selection's colour: the glyphs inside the band
+// the selection paints stand out from it as text must.
+void TestForm1Palette::selectedText() {
+    std::optional<ui::Form1> form;
+    showPracticeQuestion(form);
+    if (QTest::currentTestFailed())
+        return;
+
+    QStringList faint;
+    for (const drill::Box box : drill::kBoxes) {
+        auto* edit = qobject_cast<QLineEdit*>(ControlNamed(*form, ui::testing::ControlName(box)));
+        QVERIFY(!edit->text().isEmpty());
+        edit->setFocus();
+        edit->selectAll();
+        QTRY_VERIFY(edit->hasFocus());
+        const QImage grab = Grab(*form);
+        const QRgb highlight = edit->palette().color(QPalette::Highlight).rgb();
+        // The band is the pixels in the selection's own colour, inside the box.
+        QRect band;
+        const QRect inside = edit->geometry().adjusted(3, 3, -3, -3);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (grab.pixel(x, y) == highlight)
+                    band |= QRect(x, y, 1, 1);
+            }
+        }
+        if (band.isEmpty()) {
+            faint << edit->objectName() + u" shows no selection"_s;
+            continue;
+        }
+        const double best = ui::testing::BestContrast(grab, band, highlight);
+        if (best < ui::testing::kTextContrast)
+            faint << edit->objectName() + u' ' + QString::number(best, 'f', 2);
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(u"selected text below 4.5: "_s + faint.join(u", ")));
 }
 
 void TestForm1Palette::modeMarks_data() {

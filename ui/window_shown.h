@@ -4,14 +4,18 @@
 
 #pragma once
 
-// What the window shows, as the window tests and the monkey compare it and write it down: each
-// box's text and whether it is shown, and the mode buttons that are on. Qt Core alone.
+// What the window shows of the drill: each box's text and whether it is shown, and the mode
+// buttons that are on. The window compares it before and after an operation, to know whether a
+// screen reader has anything new to hear; the window tests and the monkey compare it with what
+// they expect, and write it down. Qt Core alone, and nothing to link.
 
 #include <QString>
 #include <QStringList>
 #include <array>
 
-namespace ui::testing {
+#include "drill/drill_view.h"
+
+namespace ui {
 
 // `text`, or where it is longer than `longest` characters its first `longest` and its length.
 inline QString CutShort(const QString& text, qsizetype longest) {
@@ -22,8 +26,8 @@ inline QString CutShort(const QString& text, qsizetype longest) {
 }
 
 struct WindowShown {
-    std::array<QString, 4> texts;  // Text1 to Text4
-    std::array<bool, 4> visible{};
+    std::array<QString, drill::kBoxes.size()> texts;  // Text1 to Text4
+    std::array<bool, drill::kBoxes.size()> visible{};
     QStringList on;  // the mode buttons that are on, by name
 
     friend bool operator==(const WindowShown&, const WindowShown&) = default;
@@ -43,4 +47,4 @@ struct WindowShown {
     }
 };
 
-}  // namespace ui::testing
+}  // namespace ui

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// How well two colours stand apart, as WCAG 2 measures it: the relative luminance of each sRGB
+// colour, and the contrast ratio of two, from 1 (the same) to 21 (black on white). The window's
+// marks are darkened until they reach their contrast by it, and the tests measure the window's
+// pixels by it.
+
+#include <QRgb>
+
+namespace ui {
+
+// The colour's relative luminance, 0 for black to 1 for white; its alpha is ignored.
+double Luminance(QRgb rgb);
+
+// (L1 + 0.05) / (L2 + 0.05), the lighter colour's luminance over the darker's.
+double Contrast(QRgb a, QRgb b);
+
+}  // namespace ui
