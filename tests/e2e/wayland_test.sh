@@ -36,9 +36,7 @@ fail() {
     exit 1
 }
 
-background weston --backend=headless-backend.so --socket=nupura-wayland --idle-time=0 \
-    --log="$dir/weston.log" >/dev/null 2>&1
-if ! wait_until -p $! test -S "$dir/nupura-wayland"; then
+if ! start_weston nupura-wayland "$dir/weston.log"; then
     echo "weston said:" >&2
     cat "$dir/weston.log" >&2 || true
     skip "headless Weston could not be started"
