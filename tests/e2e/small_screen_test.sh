@@ -7,9 +7,11 @@
 # The window on a screen too small for it, under a window manager: on a 1280 × 800 screen at
 # QT_SCALE_FACTOR=2 (640 × 400 of the window's pixels, a small laptop at 200 %), the window as it
 # opens and maximised lies wholly on the screen, frame and all, and its client area shows the
-# whole layout, every round mark of the mode grid shown (screen_check layout); at
-# QT_SCALE_FACTOR=1 the same screen holds the window, and it opens at its own size and place as
-# always (480 × 396 at 76, 101).
+# whole layout, every round mark of the mode grid shown (screen_check layout), and restored it
+# has the size and place it opened with again; at QT_SCALE_FACTOR=1 the same screen holds the
+# window, and it opens at its own size and place as always (480 × 396 at 76, 101). Where the
+# desktop reports a free area smaller than the window's floor (_NET_WORKAREA set by hand to
+# 200 × 160), the window opens at its floor, 320 × 264, its title bar and left edge on the screen.
 #
 #   tests/e2e/small_screen_test.sh path/to/nupura path/to/screen_check
 #
@@ -99,6 +101,7 @@ check_layout() {
 start 2
 settle
 on_screen "opened at scale 2"
+opened=$geometry
 [ "$width" -le $((own_width * 2)) ] && [ "$height" -le $((own_height * 2)) ] ||
     fail "opened at scale 2 larger than the layout's own size: $geometry"
 shoot opened
@@ -115,6 +118,14 @@ settle
 on_screen "maximised at scale 2"
 shoot maximised
 check_layout maximised
+# Restored by another double click: the size and place it opened with.
+xdotool mousemove $((screen_width / 2)) $((top - frame_top / 2)) click --repeat 2 --delay 100 1
+restored() {
+    measure
+    [ "$geometry" = "$opened" ]
+}
+wait_until restored || fail "restored, the window is $geometry, not $opened as it opened"
+echo "restored at scale 2: $geometry"
 stop "$pid"
 
 # At scale 1 the screen holds the window: its own size and place, as always.
@@ -126,5 +137,23 @@ on_screen "opened at scale 1"
         "$own_left, $own_top"
 shoot own
 check_layout own
+kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
+stop "$pid"
+
+# A free area smaller than the floor, as a desktop that keeps it in another scale's units
+# reports it: the floor holds, the title bar and the left edge on the screen.
+desktops=$(xprop -root _NET_NUMBER_OF_DESKTOPS | sed -n 's/.*= *//p')
+small=
+for ((n = 0; n < ${desktops:-1}; n++)); do
+    small+="${small:+, }0, 0, 200, 160"
+done
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$small"
+start 1
+settle
+[ "$width × $height" = "320 × 264" ] ||
+    fail "with a free area of 200 × 160 the window opened at $geometry, not at its floor, 320 × 264"
+[ $((left - frame_left)) -ge 0 ] && [ $((top - frame_top)) -ge 0 ] ||
+    fail "with a free area of 200 × 160 the title bar is off the screen: $geometry"
+echo "a free area of 200 × 160: $geometry, the title bar on the screen"
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
 echo "PASS"
