@@ -99,7 +99,10 @@ Form1::Form1() {
     else
         setGeometry(area);
     setMinimumSize(MinimumClientArea());
-    AfterFirstFrame(*this, [this, built = size()] { FitToFrame(*this, built); });
+    AfterFirstFrame(*this, [this, built = size()] {
+        openedFullScreen_ = isFullScreen();
+        FitToFrame(*this, built);
+    });
     setPalette(WindowPalette());
     setAutoFillBackground(true);
     // The application's font, which the set-up made the window's (ui/application.h), set on the
@@ -169,8 +172,22 @@ void Form1::toggleFullScreen() {
 // Back to the state it left, normal or maximised: a window manager may drop the maximised state
 // while the window is full screen, and Qt's state with it.
 void Form1::leaveFullScreen() {
-    setWindowState((windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized)) |
-                   stateBeforeFullScreen_);
+    const Qt::WindowStates state =
+        (windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized)) | stateBeforeFullScreen_;
+    if (!openedFullScreen_ || !PlacedByWindowSystem()) {
+        setWindowState(state);
+        return;
+    }
+    // A compositor that has never had the window as a normal one has no place of its own for it,
+    // and GNOME and KWin put it in the screen's top left corner, under a top panel. Shown anew,
+    // it is placed as at a normal start.
+    openedFullScreen_ = false;
+    const QSize normal = normalGeometry().size();
+    hide();
+    setWindowState(state);
+    resize(normal);
+    show();
+    activateWindow();
 }
 
 void Form1::changeEvent(QEvent* event) {

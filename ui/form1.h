@@ -103,6 +103,7 @@ class Form1 final : public QWidget, public drill::DrillView {
     ScaledLayout layout_{};                   // as the controls are placed now
     QShortcut* leaveFullScreen_ = nullptr;    // Esc, while the window is full screen
     Qt::WindowStates stateBeforeFullScreen_;  // normal or maximised, to go back to
+    bool openedFullScreen_ = false;           // its first frame full screen, not left since
     Announcer announcer_{*this};
 };
 

@@ -6,8 +6,9 @@
 // by tests/ui/on-desktop on X11 (Xvfb and openbox) and on Wayland (headless Weston). The action
 // runs once, after the window's first exposure and its first painted frame, and never again;
 // not at all for a window deleted first. And the window that opens full screen is full screen in
-// its first frame, and leaving full screen gives back the state it left, normal or maximised,
-// with its size (and on X11 its place).
+// its first frame, and Esc gives it back at a normal start's size (on X11 its place; on Wayland
+// it is shown anew, for the compositor to place); leaving full screen gives back the state it
+// left, normal or maximised, with its size.
 
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -44,6 +45,8 @@ class Recorder final : public QObject {
             events << u"update"_s;
         else if (event->type() == QEvent::Paint)
             events << u"paint"_s;
+        else if (event->type() == QEvent::Show)
+            events << u"show"_s;
         return QObject::eventFilter(watched, event);
     }
 };
@@ -166,7 +169,8 @@ void TestFirstFrame::notForAWindowDeletedFirst() {
 }
 
 // --full-screen: the window's first frame is already full screen and covers the screen; Esc then
-// gives the window back at the size, and on X11 the place, that a normal start gives it.
+// gives the window back at the size, and on X11 the place, that a normal start gives it, and
+// F11 and Esc once more do the same.
 void TestFirstFrame::fullScreenFromTheStart() {
     ui::Form1 form;
     const QRect normal = form.geometry();
@@ -183,11 +187,22 @@ void TestFirstFrame::fullScreenFromTheStart() {
     QVERIFY(fullScreen);
     QCOMPARE(firstFrame, form.screen()->geometry().size());
 
+    Recorder recorder;
+    form.installEventFilter(&recorder);
     PressWindowKey(form, Qt::Key_Escape);
     QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
     QTRY_COMPARE(form.size(), normal.size());
     if (!OnWayland())
         QTRY_COMPARE(form.geometry(), normal);
+    // On Wayland the window is shown anew, a normal window the compositor places as at a normal
+    // start; only once.
+    QCOMPARE(recorder.events.count(u"show"_s), OnWayland() ? 1 : 0);
+    PressWindowKey(form, Qt::Key_F11);
+    QTRY_VERIFY(form.isFullScreen());
+    PressWindowKey(form, Qt::Key_Escape);
+    QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(form.size(), normal.size());
+    QCOMPARE(recorder.events.count(u"show"_s), OnWayland() ? 1 : 0);
 }
 
 void TestFirstFrame::leavingFullScreen_data() {
