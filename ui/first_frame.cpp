@@ -14,9 +14,9 @@ namespace ui {
 
 namespace {
 
-// Watches the widget until it is shown, then its native window until the frame after its first
-// exposure is due. It is none of the widget's children (a window's children are its controls)
-// and goes with the widget, or once it has run the action.
+// Watches the widget until it is shown, then its native window until its first exposure. It is none
+// of the widget's children (a window's children are its controls) and goes with the widget, or once
+// it has run the action.
 class FirstFrameWatch final : public QObject {
   public:
     FirstFrameWatch(QWidget& widget, std::function<void()> action)
@@ -37,11 +37,9 @@ class FirstFrameWatch final : public QObject {
                 watch(*widget_->windowHandle());
             }
         } else if (watched == window_) {
-            if (event->type() == QEvent::Expose && window_->isExposed() && !exposed_) {
-                // The first frame is painted while this exposure is handled.
-                exposed_ = true;
-                window_->requestUpdate();
-            } else if (event->type() == QEvent::UpdateRequest && exposed_) {
+            // The first frame is painted and handed to the window system while the first
+            // exposure is handled; the action comes after that, from the event loop.
+            if (event->type() == QEvent::Expose && window_->isExposed()) {
                 window_->removeEventFilter(this);
                 QMetaObject::invokeMethod(this, &FirstFrameWatch::run, Qt::QueuedConnection);
             }
@@ -53,10 +51,6 @@ class FirstFrameWatch final : public QObject {
     void watch(QWindow& window) {
         window_ = &window;
         window.installEventFilter(this);
-        if (window.isExposed()) {
-            exposed_ = true;
-            window.requestUpdate();
-        }
     }
 
     void run() {
@@ -68,7 +62,6 @@ class FirstFrameWatch final : public QObject {
     QWidget* widget_;
     QPointer<QWindow> window_;
     std::function<void()> action_;
-    bool exposed_ = false;
 };
 
 }  // namespace

@@ -15,11 +15,11 @@ class QWidget;
 namespace ui {
 
 // Runs `action` once, from the event loop, after the top-level `window` has been shown and its
-// first frame painted and taken by the window system: on the first exposure of its native window
-// the window asks for the next frame, which Qt gives once the window system is done with the
-// first (on Wayland, when the compositor's frame callback comes). Nothing watches the window
-// after that. Where the window is deleted first, the action does not run. Called before the
-// window is first shown, or while it is shown but not yet exposed.
+// first frame painted and handed to the window system, which the window does as it handles the
+// first exposure of its native window (on X11 once the window manager has framed and mapped it,
+// on Wayland once the compositor has configured it). Nothing watches the window after that.
+// Where the window is deleted first, the action does not run. Called before the window is first
+// shown, or while it is shown but not yet exposed.
 void AfterFirstFrame(QWidget& window, std::function<void()> action);
 
 }  // namespace ui

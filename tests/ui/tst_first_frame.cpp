@@ -99,8 +99,8 @@ void TestFirstFrame::runsOnceAfterTheFirstFrame_data() {
     QTest::newRow("an update asked for before the first exposure") << Asked::UpdateBeforeExposed;
 }
 
-// The action runs once, after the first exposure, the first paint and the update request that
-// follows them; a window hidden, shown, exposed and updated again runs nothing more.
+// The action runs once, after the first exposure and the first paint, not for an update asked
+// for before them; a window hidden, shown, exposed and updated again runs nothing more.
 void TestFirstFrame::runsOnceAfterTheFirstFrame() {
     QFETCH(Asked, asked);
     QWidget window;
@@ -134,9 +134,7 @@ void TestFirstFrame::runsOnceAfterTheFirstFrame() {
     const QStringList& events = recorder.events;
     const qsizetype exposed = events.indexOf(u"expose"_s);
     const qsizetype painted = events.indexOf(u"paint"_s, exposed);
-    const qsizetype updated = events.indexOf(u"update"_s, painted);
-    QVERIFY2(exposed >= 0 && painted > exposed && updated > painted &&
-                 events.indexOf(u"action"_s) > updated,
+    QVERIFY2(exposed >= 0 && painted > exposed && events.indexOf(u"action"_s) > painted,
              qPrintable(events.join(u' ')));
 
     window.hide();
