@@ -5,10 +5,10 @@
 #include "app/desktop_entry.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QIcon>
 #include <QString>
-#include <QTimer>
+
+#include "ui/first_frame.h"
 
 namespace app {
 
@@ -30,28 +30,14 @@ QIcon WindowIcon() {
     return own;
 }
 
-class IconAfterFirstFrame final : public QObject {
-  public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose) {
-            // The frame is painted while the expose is handled; the icon follows it.
-            QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(WindowIcon()); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 }  // namespace
 
 void UseDesktopEntry() {
     QGuiApplication::setDesktopFileName(kDesktopEntry);
 }
 
-void SetIconAfterFirstFrame(QApplication& application) {
-    application.installEventFilter(new IconAfterFirstFrame(&application));
+void SetIconAfterFirstFrame(QWidget& window) {
+    ui::AfterFirstFrame(window, [] { QApplication::setWindowIcon(WindowIcon()); });
 }
 
 }  // namespace app

@@ -7,7 +7,7 @@
 // The program as the desktop knows it: by its desktop entry, org.nupura.Nupura.desktop, and by
 // the icon of that name.
 
-class QApplication;
+class QWidget;
 
 namespace app {
 
@@ -16,10 +16,10 @@ namespace app {
 // program's name. Made before QApplication exists, which may hand it to the desktop at once.
 void UseDesktopEntry();
 
-// Gives the application's windows their icon once the first frame is shown: the installed icon
-// as the desktop's icon theme finds it, else the program's own copy. Finding it reads the whole
-// icon theme's index, which costs a third as much again as the rest of the start-up, and nothing
-// in the first frame shows the icon: the window manager or compositor takes it up when it comes.
-void SetIconAfterFirstFrame(QApplication& application);
+// Gives the application's windows their icon once `window`'s first frame is shown: the installed
+// icon as the desktop's icon theme finds it, else the program's own copy. Finding it reads the
+// whole icon theme's index, and nothing in the first frame shows the icon: the window manager or
+// compositor takes it up when it comes.
+void SetIconAfterFirstFrame(QWidget& window);
 
 }  // namespace app

@@ -4,42 +4,14 @@
 
 #include "app/full_screen.h"
 
-#include <QEvent>
 #include <QWidget>
-#include <QWindow>
 
 namespace app {
 
-namespace {
-
-// Lives with the window's handle, on which it is installed.
-class FullScreenOnceShown final : public QObject {
-  public:
-    FullScreenOnceShown(QWidget& widget, QWindow& window) : QObject(&window), widget_(&widget) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = static_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && window->isExposed() && !exposed_) {
-            exposed_ = true;
-            window->requestUpdate();
-        } else if (event->type() == QEvent::UpdateRequest && exposed_) {
-            window->removeEventFilter(this);
-            QMetaObject::invokeMethod(widget_, &QWidget::showFullScreen, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-  private:
-    QWidget* widget_;
-    bool exposed_ = false;
-};
-
-}  // namespace
-
-void FullScreenAfterFirstFrame(QWidget& window) {
-    QWindow* handle = window.windowHandle();
-    handle->installEventFilter(new FullScreenOnceShown(window, *handle));
+void ShowFullScreenFromTheStart(QWidget& window) {
+    // The window's geometry, as a normal start gives it, is the normal geometry it goes back to.
+    window.setWindowState(window.windowState() | Qt::WindowFullScreen);
+    window.show();
 }
 
 }  // namespace app

@@ -4,18 +4,16 @@
 
 #pragma once
 
-// --full-screen: the window is first shown as a normal start shows it, and made full screen once
-// the desktop has shown it there, so that it has been placed and Esc gives it back in that place.
-// Made full screen before its first frame, it has no place of its own to come back to, and GNOME
-// and KWin on Wayland put it in the screen's top left corner.
+// --full-screen: the window is full screen from its first frame, with no normal window on the
+// screen before it. It asks for full screen before it is first mapped (on X11 the
+// _NET_WM_STATE_FULLSCREEN it is mapped with, on Wayland the set_fullscreen before its first
+// commit), and keeps the normal size and place a normal start gives it for Esc.
 
 class QWidget;
 
 namespace app {
 
-// Makes the shown `window` full screen once the desktop has shown its first frame: on its first
-// exposure the window asks for the next frame, which Qt gives when the desktop is done showing
-// the first.
-void FullScreenAfterFirstFrame(QWidget& window);
+// Shows the window, not yet shown, full screen.
+void ShowFullScreenFromTheStart(QWidget& window);
 
 }  // namespace app

@@ -40,10 +40,11 @@ int main(int argc, char* argv[]) {
     // QApplication takes Qt's own options out of argv.
     QApplication application(argc, argv);
     ui::SetUpApplication(application);
-    app::SetIconAfterFirstFrame(application);
     ui::Form1 form;
-    form.show();
+    app::SetIconAfterFirstFrame(form);
     if (line.fullScreen)
-        app::FullScreenAfterFirstFrame(form);
+        app::ShowFullScreenFromTheStart(form);
+    else
+        form.show();
     return QApplication::exec();
 }

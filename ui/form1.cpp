@@ -24,6 +24,7 @@
 #include "ui/control_factory.h"
 #include "ui/control_table.h"
 #include "ui/drawn_controls.h"
+#include "ui/first_frame.h"
 #include "ui/fonts.h"
 #include "ui/mode_button.h"
 #include "ui/spoken.h"
@@ -44,7 +45,7 @@ bool PlacedByWindowSystem() {
 
 // The frame the window expects before it is shown: a title bar and thin edges. On X11 the window
 // manager frames the window only as it maps it, so its frame is known once it is shown; the
-// window then fits itself to the frame it has (FrameFit).
+// window then fits itself to the frame it has (FitToFrame) once its first frame is shown.
 constexpr QMargins kFrameEstimate(4, 32, 4, 4);
 
 // The client area the window opens with: the layout's own place, at its own size times the
@@ -64,74 +65,47 @@ QRect Opening(QMargins frame) {
                            TextScale(DesktopTextFactor()));
 }
 
-// Fits the window, once, to the frame the window system has given it: as soon as the window is
-// first shown on the screen, if its frame does not lie wholly in the screen's available area, or
-// the estimated frame left the layout smaller than it need be, the window takes the size and
-// place the actual frame allows. It is none of the window's children, which are its controls
-// alone, and goes when it has done its work or with the window.
-class FrameFit final : public QObject {
-  public:
-    explicit FrameFit(QWidget& form) : form_(form) {
-        form.installEventFilter(this);
-        connect(&form, &QObject::destroyed, this, [this] { delete this; });
+// Fits the shown window to the frame the window system has given it: if its frame does not lie
+// wholly in the screen's available area, or the estimated frame left the layout smaller than it
+// need be, the window takes the size and place the actual frame allows. A window that has been
+// maximised, made full screen or given another size than `built` since is left as it is.
+void FitToFrame(QWidget& form, QSize built) {
+    if (form.windowState() != Qt::WindowNoState || form.size() != built)
+        return;
+    const QRect client = form.geometry();
+    const QRect outer = form.frameGeometry();
+    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                         outer.right() - client.right(), outer.bottom() - client.bottom());
+    QScreen* screen = form.screen();
+    if (!screen)
+        return;
+    const QRect fitted = OpeningGeometry(screen->availableGeometry(), frame, client.topLeft(),
+                                         TextScale(DesktopTextFactor()));
+    if (PlacedByWindowSystem()) {
+        if (fitted.size() != client.size())
+            form.resize(fitted.size());
+    } else if (fitted != client) {
+        form.setGeometry(fitted);
     }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        QWindow* window = form_.windowHandle();
-        if (watched == &form_ && event->type() == QEvent::Show && window) {
-            form_.removeEventFilter(this);
-            window->installEventFilter(this);
-            shown_ = form_.size();
-        } else if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
-            window->removeEventFilter(this);
-            // After the expose has been handled, with the frame that the window was shown in.
-            QMetaObject::invokeMethod(this, &FrameFit::fit, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    void fit() {
-        deleteLater();
-        // Maximised, full screen, or given another size since it was shown: left as it is.
-        if (form_.windowState() != Qt::WindowNoState || form_.size() != shown_)
-            return;
-        const QRect client = form_.geometry();
-        const QRect outer = form_.frameGeometry();
-        const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
-                             outer.right() - client.right(), outer.bottom() - client.bottom());
-        QScreen* screen = form_.screen();
-        if (!screen)
-            return;
-        const QRect fitted = OpeningGeometry(screen->availableGeometry(), frame, client.topLeft(),
-                                             TextScale(DesktopTextFactor()));
-        form_.setMinimumSize(MinimumClientArea().boundedTo(fitted.size()));
-        if (PlacedByWindowSystem()) {
-            if (fitted.size() != client.size())
-                form_.resize(fitted.size());
-        } else if (fitted != client) {
-            form_.setGeometry(fitted);
-        }
-    }
-
-    QWidget& form_;
-    QSize shown_;  // as the window was first shown
-};
+}
 
 }  // namespace
 
 Form1::Form1() {
     setWindowTitle(ToQString(kForm1Layout.title));
     setAccessibleName(ToQString(kForm1Layout.accessibleName));
-    // Never more than the screen has room for, and down to two thirds of its size.
+    // Never more than the screen has room for, unless that is less than two thirds of its size,
+    // the least it can be made.
     const QRect area = Opening(kFrameEstimate);
     if (PlacedByWindowSystem())
         resize(area.size());
     else
         setGeometry(area);
-    setMinimumSize(MinimumClientArea().boundedTo(size()));
-    new FrameFit(*this);
+    setMinimumSize(MinimumClientArea());
+    AfterFirstFrame(*this, [this, built = size()] {
+        openedFullScreen_ = isFullScreen();
+        FitToFrame(*this, built);
+    });
     setPalette(WindowPalette());
     setAutoFillBackground(true);
     // The application's font, which the set-up made the window's (ui/application.h), set on the
@@ -191,11 +165,33 @@ void Form1::createFullScreenKeys() {
 }
 
 void Form1::toggleFullScreen() {
-    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    if (isFullScreen()) {
+        leaveFullScreen();
+        return;
+    }
+    stateBeforeFullScreen_ = windowState() & Qt::WindowMaximized;
+    setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
+// Back to the state it left, normal or maximised: a window manager may drop the maximised state
+// while the window is full screen, and Qt's state with it.
 void Form1::leaveFullScreen() {
-    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    const Qt::WindowStates state =
+        (windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized)) | stateBeforeFullScreen_;
+    if (!openedFullScreen_ || !PlacedByWindowSystem()) {
+        setWindowState(state);
+        return;
+    }
+    // A compositor that has never had the window as a normal one has no place of its own for it,
+    // and GNOME and KWin put it in the screen's top left corner, under a top panel. Shown anew,
+    // it is placed as at a normal start.
+    openedFullScreen_ = false;
+    const QSize normal = normalGeometry().size();
+    hide();
+    setWindowState(state);
+    resize(normal);
+    show();
+    activateWindow();
 }
 
 void Form1::changeEvent(QEvent* event) {

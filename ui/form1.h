@@ -28,9 +28,10 @@
 // random generator.
 //
 // The window opens at the layout's own size where its screen has room for that and the frame,
-// else at the largest scale of it that fits the screen's available area. It can grow, and shrink
-// to two thirds of its own size: resized, maximised or full screen (toggled by the platform's
-// full-screen key and by F11, left by Esc), it draws the whole layout scaled to fit and centred
+// else at the largest scale of it that fits the screen's available area, never below two thirds
+// of its own size, its floor. It can grow, and shrink to its floor: resized, maximised or full
+// screen (toggled by the platform's full-screen key and by F11, left by Esc for the state it
+// left, normal or maximised), it draws the whole layout scaled to fit and centred
 // (ui/scaled_layout.h). Changing its size runs no drill operation and
 // leaves every text, selection and the focus as they were.
 
@@ -102,9 +103,11 @@ class Form1 final : public QWidget, public drill::DrillView {
     std::array<QPushButton*, kCommands.size()> commands_{};
     std::array<QRadioButton*, 28> modeButtons_{};  // by the button's number, 13 and 0 unused
 
-    std::vector<QWidget*> controls_;        // in the order of ControlTable()
-    ScaledLayout layout_{};                 // as the controls are placed now
-    QShortcut* leaveFullScreen_ = nullptr;  // Esc, while the window is full screen
+    std::vector<QWidget*> controls_;          // in the order of ControlTable()
+    ScaledLayout layout_{};                   // as the controls are placed now
+    QShortcut* leaveFullScreen_ = nullptr;    // Esc, while the window is full screen
+    Qt::WindowStates stateBeforeFullScreen_;  // normal or maximised, to go back to
+    bool openedFullScreen_ = false;           // its first frame full screen, not left since
     Announcer announcer_{*this};
 };
 

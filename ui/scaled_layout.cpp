@@ -18,6 +18,21 @@ const TwipRect& LayoutArea() {
     return kForm1Layout.clientArea;
 }
 
+// Where a client area of `size` goes, at `place` where it can: moved as little as keeps its
+// frame in `available`. The frame's far edge back inside first, then its near edge: where the two
+// cannot both be inside, the near edge, with the title bar and the window's menu, stays on the
+// screen.
+QPoint Place(QRect available, QMargins frame, QPoint place, QSize size) {
+    const auto along = [](int at, int length, int before, int after, int first, int end) {
+        at = std::min(at, end - after - length);
+        return std::max(at, first + before);
+    };
+    return {along(place.x(), size.width(), frame.left(), frame.right(), available.left(),
+                  available.left() + available.width()),
+            along(place.y(), size.height(), frame.top(), frame.bottom(), available.top(),
+                  available.top() + available.height())};
+}
+
 }  // namespace
 
 LayoutScale LayoutScale::toFit(QSize clientArea) {
@@ -89,23 +104,16 @@ QRect OpeningGeometry(QRect available, QMargins frame, QPoint place, LayoutScale
     if (scale.factor() > wanted.factor())
         scale = wanted;
     QSize size = ScaledLayout{.scale = scale}.size();
+    // The floor holds, however little room the screen reports.
+    if (size.width() < MinimumClientArea().width() || size.height() < MinimumClientArea().height())
+        return {Place(available, frame, place, MinimumClientArea()), MinimumClientArea()};
     // Each side is rounded on its own, so the size may hold the layout at a scale a little
     // smaller than the one it came from, with a pixel to spare; the size that layout takes is one
     // it fills exactly. Each step only shrinks the size.
     for (QSize filled = ScaledLayout::forClientArea(size).size(); filled != size;
          filled = ScaledLayout::forClientArea(size).size())
         size = filled;
-    // The frame's far edge back inside first, then its near edge: where the two cannot both be
-    // inside, the near edge, with the title bar and the window's menu, stays on the screen.
-    const auto along = [](int at, int length, int before, int after, int first, int end) {
-        at = std::min(at, end - after - length);
-        return std::max(at, first + before);
-    };
-    const int x = along(place.x(), size.width(), frame.left(), frame.right(), available.left(),
-                        available.left() + available.width());
-    const int y = along(place.y(), size.height(), frame.top(), frame.bottom(), available.top(),
-                        available.top() + available.height());
-    return {QPoint(x, y), size};
+    return {Place(available, frame, place, size), size};
 }
 
 }  // namespace ui

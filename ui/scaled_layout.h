@@ -83,7 +83,9 @@ QSize MinimumClientArea();
 // Where the window's client area opens on a screen whose area free for windows is `available`,
 // with a frame of `frame` round it, at `place` where it can: the layout at the scale `wanted`
 // (its own size by default) where that and the frame fit in the available area, else the largest
-// uniform scale of it that does; moved as little as keeps the whole frame in the available area.
+// uniform scale of it that does, but never less than MinimumClientArea(); moved as little as
+// keeps the whole frame in the available area, or where the floor is too large for that, its
+// title bar and left edge.
 QRect OpeningGeometry(QRect available, QMargins frame, QPoint place, LayoutScale wanted = {});
 
 }  // namespace ui

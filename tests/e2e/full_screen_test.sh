@@ -4,10 +4,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# `nupura --full-screen` under a window manager: the window it maps is full screen (the window
-# manager's _NET_WM_STATE_FULLSCREEN) and covers the 1280 × 1024 screen, with the layout scaled
-# by 1024 / 396 and centred across it; Esc gives the 480 × 396 window back, and F11 then makes it
-# full screen again, pixel for pixel as it opened.
+# `nupura --full-screen` under a window manager: the window is full screen from its first map
+# (the window manager's frame is already 1280 × 1024 as it maps it, and the window has
+# _NET_WM_STATE_FULLSCREEN), and covers the 1280 × 1024 screen, with the layout scaled by
+# 1024 / 396 and centred across it; Esc gives the 480 × 396 window back where a normal start
+# places it, and F11 then makes it full screen again, pixel for pixel as it opened. Maximised,
+# then F11, then Esc, it comes back maximised; restored, it has its size and place again.
 #
 #   tests/e2e/full_screen_test.sh path/to/nupura path/to/screen_check
 #
@@ -28,10 +30,34 @@ show_on_failure "nupura's output" "$dir/nupura.log"
 # openbox with its defaults, from a home of the test's own.
 HOME=$dir XDG_CONFIG_HOME=$dir start_openbox "$dir/openbox.log" || fail "openbox did not start"
 
+# What the window manager does with the root window's children: the frame it makes for the
+# window, the frame's geometry and its map.
+background xev -root -event substructure >"$dir/xev.log"
+wait_until test -s "$dir/xev.log" || true
 QT_QPA_PLATFORM=xcb background "$nupura" --full-screen >"$dir/nupura.log" 2>&1
 pid=$!
 wid=$(window_named Form1 "$pid") ||
     fail "no window titled Form1 appeared"
+
+# The geometry the window's frame had when it was first mapped, from the events on the root
+# window: the frame is the window the program's window was reparented into.
+first_mapped_frame() {
+    awk -v client="$(printf '0x%x' "$wid")" '
+        /^[A-Za-z]+ event/ { event = $1 }
+        event == "ReparentNotify" && $0 ~ "window " client "," {
+            match($0, /parent 0x[0-9a-f]+/); frame = substr($0, RSTART + 7, RLENGTH - 7)
+        }
+        event == "ConfigureNotify" && frame != "" && $0 ~ "window " frame "," {
+            match($0, /\(-?[0-9]+,-?[0-9]+\), width [0-9]+, height [0-9]+/)
+            geometry = substr($0, RSTART, RLENGTH)
+        }
+        event == "MapNotify" && frame != "" && $0 ~ "window " frame "," { print geometry; exit }
+    ' "$dir/xev.log"
+}
+wait_until test -n "$(first_mapped_frame)" || fail "the window's frame was not seen mapped"
+[ "$(first_mapped_frame)" = "(0,0), width 1280, height 1024" ] ||
+    fail "the window was first mapped in a frame at $(first_mapped_frame), not full screen"
+echo "first mapped full screen: its frame $(first_mapped_frame)"
 
 measure() {
     client_geometry "$wid"
@@ -46,6 +72,14 @@ measure() {
 in_state() {
     measure
     [ "$state" = "$1" ] && [ "$geometry" = "$2" ]
+}
+# Whether the geometry is the one measured last time.
+previous=
+kept_geometry() {
+    local before=$previous
+    measure
+    previous=$geometry
+    [ "$geometry" = "$before" ]
 }
 wait_for() {
     wait_until in_state "$1" "$2" || fail "the window is $state, $geometry; not $1, $2"
@@ -83,14 +117,12 @@ for point in "${!want[@]}"; do
     esac
 done
 
+# Where a normal start places the window (on this 1280 × 1024 screen, its own place).
+read -r own_left own_top own_width own_height < <("$screen_check" window)
+normal="$own_width × $own_height at $own_left, $own_top"
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
 xdotool key Escape
-left_full_screen() {
-    measure
-    [ "$state" = normal ] && [ "${geometry%% at *}" = "480 × 396" ]
-}
-wait_until left_full_screen ||
-    fail "after Esc the window is $state, $geometry; not normal, 480 × 396"
+wait_for normal "$normal"
 echo "after Esc: $state, $geometry"
 
 xdotool key F11
@@ -102,5 +134,30 @@ done
 images_same "$dir/opened-masked.png" "$dir/f11-masked.png" ||
     fail "full screen after F11 differs from full screen at the start in $differing pixels"
 echo "after F11: $state, $geometry, the same pixels as at the start"
+
+# Normal again, maximised by a double click on the title bar as a user does under openbox, then
+# F11 and Esc: maximised again, at the size it had; restored by a double click, its own size and
+# place again.
+xdotool key Escape
+wait_for normal "$normal"
+xdotool mousemove $((own_left + own_width / 2)) $((own_top - 8)) click --repeat 2 --delay 100 1
+maximised() {
+    measure
+    xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT &&
+        [ "${geometry%% × *}" = 1280 ]
+}
+wait_until maximised || fail "the window was not maximised: $state, $geometry"
+wait_until -i 0.3 kept_geometry || fail "the maximised window kept changing: $geometry"
+maximised_geometry=$geometry
+echo "maximised: $geometry"
+xdotool key F11
+wait_for full "1280 × 1024 at 0, 0"
+xdotool key Escape
+wait_until maximised || fail "after F11 and Esc the window is $state, $geometry; not maximised"
+wait_for normal "$maximised_geometry"
+echo "maximised, F11, Esc: maximised again, $geometry"
+xdotool mousemove 640 $((top - 8)) click --repeat 2 --delay 100 1
+wait_for normal "$normal"
+echo "restored: $geometry"
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
 echo "PASS"

@@ -7,19 +7,32 @@
 # The window on a screen too small for it, under a window manager: on a 1280 × 800 screen at
 # QT_SCALE_FACTOR=2 (640 × 400 of the window's pixels, a small laptop at 200 %), the window as it
 # opens and maximised lies wholly on the screen, frame and all, and its client area shows the
-# whole layout, every round mark of the mode grid shown (screen_check layout); at
-# QT_SCALE_FACTOR=1 the same screen holds the window, and it opens at its own size and place as
-# always (480 × 396 at 76, 101).
+# whole layout, every round mark of the mode grid shown (screen_check layout), and restored it
+# has the size and place it opened with again; at QT_SCALE_FACTOR=1 the same screen holds the
+# window, and it opens at its own size and place as always (480 × 396 at 76, 101). Where the
+# desktop reports a free area smaller than the window's floor (_NET_WORKAREA set by hand to
+# 200 × 160), the window opens at its floor, 320 × 264, its title bar and left edge on the screen.
 #
-#   tests/e2e/small_screen_test.sh path/to/nupura path/to/screen_check
+#   tests/e2e/small_screen_test.sh path/to/nupura path/to/screen_check [tall-title-bar]
+#
+# With tall-title-bar, instead: on a 400 × 300 screen whose title bars are 46 pixels high (openbox
+# with a large title font), too low for the floor and its frame, the window opens at its floor
+# with its title bar wholly on the screen, and its left and right edges: the window fits itself
+# to the frame it is given once its first frame is shown.
 #
 # Starts an Xvfb server (scripts/with-xvfb) and openbox of its own, and ends them, and the
 # program, at the end. Skips (exits 77, which ctest counts as skipped; fails in CI) only where no
 # X server can be started or openbox is not installed.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
+tall_title_bar=
 screen_width=1280
 screen_height=800
+if [ "${3:-}" = tall-title-bar ]; then
+    tall_title_bar=1
+    screen_width=400
+    screen_height=300
+fi
 NUPURA_XVFB_SCREEN=${screen_width}x${screen_height}x24 rerun_under_xvfb "$@"
 need openbox
 
@@ -29,7 +42,20 @@ scratch_dir dir
 show_on_failure "openbox's output" "$dir/openbox.log"
 show_on_failure "nupura's output" "$dir/nupura.log"
 
-# openbox with its defaults, from a home of the test's own.
+# openbox with its defaults, from a home of the test's own; or with title bars of 46 pixels,
+# from a 24-point title font.
+if [ -n "$tall_title_bar" ]; then
+    mkdir -p "$dir/openbox"
+    cat >"$dir/openbox/rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme>
+    <font place="ActiveWindow"><size>24</size></font>
+    <font place="InactiveWindow"><size>24</size></font>
+  </theme>
+</openbox_config>
+XML
+fi
 HOME=$dir XDG_CONFIG_HOME=$dir start_openbox "$dir/openbox.log" || fail "openbox did not start"
 
 # The window's client area as it opens on a screen that holds it: left, top, width, height.
@@ -95,10 +121,25 @@ check_layout() {
     grep -E '^(layout|round)' "$dir/check.log" | sed "s/^/$1: /"
 }
 
+if [ -n "$tall_title_bar" ]; then
+    start 1
+    settle
+    [ "$frame_top" -eq 46 ] || fail "the title bar is $frame_top pixels high, not 46: $geometry"
+    [ "$width × $height" = "320 × 264" ] || fail "the window opened at $geometry, not at its floor"
+    [ $((top - frame_top)) -ge 0 ] && [ $((left - frame_left)) -ge 0 ] &&
+        [ $((left + width + frame_right)) -le "$screen_width" ] ||
+        fail "the title bar or a side of the frame is off the $screen_width × $screen_height" \
+            "screen: $geometry"
+    echo "a title bar of 46 pixels: $geometry, the title bar and both sides on the screen"
+    echo "PASS"
+    exit 0
+fi
+
 # At scale 2: 640 × 400 of the window's pixels, too low for the window's own size and a title bar.
 start 2
 settle
 on_screen "opened at scale 2"
+opened=$geometry
 [ "$width" -le $((own_width * 2)) ] && [ "$height" -le $((own_height * 2)) ] ||
     fail "opened at scale 2 larger than the layout's own size: $geometry"
 shoot opened
@@ -115,6 +156,14 @@ settle
 on_screen "maximised at scale 2"
 shoot maximised
 check_layout maximised
+# Restored by another double click: the size and place it opened with.
+xdotool mousemove $((screen_width / 2)) $((top - frame_top / 2)) click --repeat 2 --delay 100 1
+restored() {
+    measure
+    [ "$geometry" = "$opened" ]
+}
+wait_until restored || fail "restored, the window is $geometry, not $opened as it opened"
+echo "restored at scale 2: $geometry"
 stop "$pid"
 
 # At scale 1 the screen holds the window: its own size and place, as always.
@@ -126,5 +175,23 @@ on_screen "opened at scale 1"
         "$own_left, $own_top"
 shoot own
 check_layout own
+kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
+stop "$pid"
+
+# A free area smaller than the floor, as a desktop that keeps it in another scale's units
+# reports it: the floor holds, the title bar and the left edge on the screen.
+desktops=$(xprop -root _NET_NUMBER_OF_DESKTOPS | sed -n 's/.*= *//p')
+small=
+for ((n = 0; n < ${desktops:-1}; n++)); do
+    small+="${small:+, }0, 0, 200, 160"
+done
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$small"
+start 1
+settle
+[ "$width × $height" = "320 × 264" ] ||
+    fail "with a free area of 200 × 160 the window opened at $geometry, not at its floor, 320 × 264"
+[ $((left - frame_left)) -ge 0 ] && [ $((top - frame_top)) -ge 0 ] ||
+    fail "with a free area of 200 × 160 the title bar is off the screen: $geometry"
+echo "a free area of 200 × 160: $geometry, the title bar on the screen"
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
 echo "PASS"

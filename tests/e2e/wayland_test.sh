@@ -7,7 +7,9 @@
 # The real program on Wayland through Qt's own Wayland platform, in a headless Weston of the
 # test's own: it maps a top-level titled "Form1" whose app id names its desktop entry, presents a
 # first frame whose content is the client area's 480 × 396 pixels, keeps running until it is
-# ended, and writes nothing on its output.
+# ended, and writes nothing on its output. With --full-screen its first frame is full screen: it asks for
+# full screen before its first commit, and the first buffer it attaches, after the compositor's
+# configure for it, is the output's size.
 #
 #   tests/e2e/wayland_test.sh path/to/nupura
 #
@@ -38,9 +40,7 @@ fail() {
     exit 1
 }
 
-background weston --backend=headless-backend.so --socket=nupura-wayland --idle-time=0 \
-    --log="$dir/weston.log" >/dev/null 2>&1
-if ! wait_until -p $! test -S "$dir/nupura-wayland"; then
+if ! start_weston nupura-wayland "$dir/weston.log"; then
     echo "weston said:" >&2
     cat "$dir/weston.log" >&2 || true
     skip "headless Weston could not be started"
@@ -80,4 +80,49 @@ stop "$pid"
 if grep -v "$trace_line" "$dir/nupura.log" | grep -q .; then
     fail "nupura wrote on its output"
 fi
+
+# --full-screen: no buffer before the full-screen configure; the first one fills the output.
+WAYLAND_DISPLAY=nupura-wayland WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland \
+    background "$nupura" --full-screen >"$dir/nupura.log" 2>&1
+pid=$!
+first_buffer() {
+    /usr/bin/python3 - "$dir/nupura.log" <<'PY'
+import re
+import sys
+
+trace = open(sys.argv[1], encoding="utf-8", errors="replace").read().splitlines()
+at = "[@#]"
+queue = r"(?:\{[^}]*\} )?"
+output = surface = toplevel = None
+full_screen = configured = acked = False
+sizes = {}
+for line in trace:
+    if m := re.search(r"%szxdg_output_v1%s\d+\.logical_size\((\d+), (\d+)\)" % (queue, at), line):
+        output = m.groups()
+    elif m := re.search(r"-> xdg_wm_base%s\d+\.get_xdg_surface\(new id xdg_surface%s\d+, wl_surface%s(\d+)\)" % (at, at, at), line):
+        surface = m.group(1)
+    elif m := re.search(r"-> xdg_surface%s\d+\.get_toplevel\(new id xdg_toplevel%s(\d+)\)" % (at, at), line):
+        toplevel = m.group(1)
+    elif toplevel and re.search(r"-> xdg_toplevel%s%s\.set_fullscreen\(" % (at, toplevel), line):
+        full_screen = True
+    elif toplevel and (m := re.search(r"%sxdg_toplevel%s%s\.configure\((\d+), (\d+)," % (queue, at, toplevel), line)):
+        configured = full_screen and m.groups() == output
+    elif configured and re.search(r"-> xdg_surface%s\d+\.ack_configure\(" % at, line):
+        acked = True
+    elif m := re.search(r"create_buffer\(new id wl_buffer%s(\d+), \d+, (\d+), (\d+)," % at, line):
+        sizes[m.group(1)] = m.group(2, 3)
+    elif surface and (m := re.search(r"-> wl_surface%s%s\.attach\(wl_buffer%s(\d+)," % (at, surface, at), line)):
+        size = sizes.get(m.group(1))
+        print(f"full screen asked: {full_screen}, configured for the output {output}: {acked},"
+              f" first buffer {size}")
+        sys.exit(0 if full_screen and acked and size == output else 1)
+sys.exit(2)
+PY
+}
+status=0
+wait_until -n 200 -p "$pid" first_buffer >/dev/null || status=$?
+[ "$status" -eq 0 ] || fail "the first frame is not full screen: $(first_buffer)"
+echo "--full-screen: $(first_buffer)"
+kill -0 "$pid" 2>/dev/null || fail "nupura --full-screen ended by itself"
+stop "$pid"
 echo "PASS"

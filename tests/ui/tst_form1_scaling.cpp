@@ -299,13 +299,38 @@ void TestForm1Scaling::opening_data() {
         << QRect(0, 0, 400, 900) << QMargins(4, 30, 4, 4) << QRect(5, 101, 391, 323);
     QTest::newRow("no frame, 480 × 396 exactly")
         << QRect(0, 0, 480, 396) << QMargins() << QRect(0, 0, 480, 396);
+    QTest::newRow("exactly room for the floor and its frame")
+        << QRect(0, 0, 322, 285) << openbox << QRect(1, 20, 320, 264);
+    QTest::newRow("a pixel too low for the floor: at the floor, its bottom edge off")
+        << QRect(0, 0, 322, 284) << openbox << QRect(1, 20, 320, 264);
+    QTest::newRow("a free area of 200 × 160: at the floor, its title bar on the screen")
+        << QRect(0, 0, 200, 160) << openbox << QRect(1, 20, 320, 264);
+    QTest::newRow("400 × 300 with a title bar of 46: at the floor, the title bar on the screen")
+        << QRect(0, 0, 400, 300) << QMargins(1, 46, 1, 1) << QRect(76, 46, 320, 264);
+    QTest::newRow("a second screen's free area smaller than the floor")
+        << QRect(1280, 40, 300, 200) << openbox << QRect(1281, 60, 320, 264);
     QTest::newRow("smaller than the frame")
-        << QRect(0, 0, 10, 10) << QMargins(4, 30, 4, 4) << QRect(5, 30, 1, 1);
+        << QRect(0, 0, 10, 10) << QMargins(4, 30, 4, 4) << QRect(4, 30, 320, 264);
 }
 
+namespace {
+
+// Whether a window's frame, `outer`, lies on the screen's free area as it must: wholly where the
+// area has room for it, else with its title bar and left edge in the area.
+bool FrameOnScreen(QRect available, QRect outer) {
+    if (outer.width() <= available.width() && outer.height() <= available.height())
+        return available.contains(outer);
+    return available.contains(outer.topLeft()) &&
+           (outer.width() > available.width() || outer.right() <= available.right()) &&
+           (outer.height() > available.height() || outer.bottom() <= available.bottom());
+}
+
+}  // namespace
+
 // Where the window opens: at its own place and size where the screen holds them with the
-// frame; else at the largest scale that fits, moved as little as keeps its frame in the
-// screen's available area, the title bar before the bottom edge where both cannot be.
+// frame; else at the largest scale that fits, but never below its floor of 320 × 264, moved as
+// little as keeps its frame in the screen's available area, the title bar before the bottom
+// edge where both cannot be.
 void TestForm1Scaling::opening() {
     QFETCH(QRect, available);
     QFETCH(QMargins, frame);
@@ -313,10 +338,9 @@ void TestForm1Scaling::opening() {
     const QRect opened = ui::OpeningGeometry(available, frame, QPoint(76, 101));
     QCOMPARE(opened, client);
     const QRect outer = opened.marginsAdded(frame);
-    if (available.width() >= frame.left() + frame.right() + 1 &&
-        available.height() >= frame.top() + frame.bottom() + 1)
-        QVERIFY(available.contains(outer));
+    QVERIFY(FrameOnScreen(available, outer));
     QVERIFY(opened.width() <= 480 && opened.height() <= 396);
+    QVERIFY(opened.width() >= 320 && opened.height() >= 264);
     // What it opens at is a layout that fills it, as large as fits.
     QCOMPARE(ui::ScaledLayout::forClientArea(opened.size()).size(), opened.size());
 }
@@ -711,8 +735,9 @@ void TestForm1Scaling::opensOnItsScreen_data() {
                                << QRect(76, 101, 480, 396) << QSize(320, 264);
     QTest::newRow("640 × 400") << QSize(640, 400) << QRect(76, 32, 441, 364)
                                << QRect(76, 2, 480, 396) << QSize(320, 264);
-    QTest::newRow("200 × 150") << QSize(200, 150) << QRect(58, 32, 138, 114)
-                               << QRect(21, 2, 177, 146) << QSize(138, 114);
+    // Smaller than the floor: at the floor, the title bar on the screen.
+    QTest::newRow("200 × 150") << QSize(200, 150) << QRect(4, 32, 320, 264) << QRect(2, 2, 320, 264)
+                               << QSize(320, 264);
     // A screen from 0, 200 that leaves the window's own place bare, as where a smaller monitor
     // stands lower beside a larger one: the window opens on the primary screen, below the bare
     // band.
@@ -721,7 +746,8 @@ void TestForm1Scaling::opensOnItsScreen_data() {
 }
 
 // On its screen the window opens at its own size where the screen holds it and its frame, and
-// smaller where it does not, never asking for more than the screen's available area; once shown
+// smaller where it does not, never asking for more than the screen's available area unless that
+// is less than its floor, where it opens at the floor with its title bar on the screen; once shown
 // it fits itself to the frame it actually has. Each run has one screen: the rows for
 // other screens are skipped.
 void TestForm1Scaling::opensOnItsScreen() {
@@ -735,10 +761,10 @@ void TestForm1Scaling::opensOnItsScreen() {
     ui::Form1 form;
     QCOMPARE(form.geometry(), opening);
     QCOMPARE(form.minimumSize(), minimum);
-    QVERIFY(available.contains(form.geometry()));
+    QVERIFY(FrameOnScreen(available, form.geometry()));
     QVERIFY(ui::testing::ShowAndWait(form));
     QTRY_COMPARE(form.geometry(), shown);
-    QVERIFY(available.contains(form.frameGeometry()));
+    QVERIFY(FrameOnScreen(available, form.frameGeometry()));
     // The layout fills the window as far as it can, every control inside it.
     const ui::ScaledLayout layout = ui::ScaledLayout::forClientArea(shown.size());
     QVERIFY(layout.size().width() == shown.width() || layout.size().height() == shown.height());
