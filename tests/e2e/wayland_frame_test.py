@@ -81,5 +81,42 @@ class FirstFrameTest(unittest.TestCase):
         self.assertEqual(seen[:-1], [None] * (len(lines) - 1))
 
 
+# A start asked full screen: the output's size is known first, full screen is asked before the
+# first commit, and the first buffer follows the compositor's configure for it.
+FULL_SCREEN = """\
+[{t}] {q}zxdg_output_v1{at}9.logical_size(1024, 640)
+[{t}] {q} -> xdg_wm_base{at}12.get_xdg_surface(new id xdg_surface{at}13, wl_surface{at}7)
+[{t}] {q} -> xdg_surface{at}13.get_toplevel(new id xdg_toplevel{at}14)
+[{t}] {q} -> xdg_toplevel{at}14.set_fullscreen(nil)
+[{t}] {q} -> wl_surface{at}7.commit()
+[{t}] {q}xdg_toplevel{at}14.configure(1024, 640, array[4])
+[{t}] {q}xdg_surface{at}13.configure(2)
+[{t}] {q} -> xdg_surface{at}13.ack_configure(2)
+[{t}] {q} -> wl_shm_pool{at}18.create_buffer(new id wl_buffer{at}19, 0, 1024, 640, 4096, 0)
+[{t}] {q} -> wl_surface{at}7.attach(wl_buffer{at}19, 0, 0)
+"""
+# The same asked only once a normal frame was up: the flash of a normal window first.
+FULL_SCREEN_LATE = FULL_SCREEN.replace(
+    "[{t}] {q} -> xdg_toplevel{at}14.set_fullscreen(nil)\n", "").replace(
+    "xdg_toplevel{at}14.configure(1024, 640,", "xdg_toplevel{at}14.configure(0, 0,").replace(
+    "1024, 640, 4096", "480, 396, 1920")
+
+
+class FirstBufferTest(unittest.TestCase):
+    def test_traces(self):
+        cases = [
+            # name, trace, (asked, configured and acknowledged, first buffer, output)
+            ("full screen from the first frame", FULL_SCREEN,
+             (True, True, ("1024", "640"), ("1024", "640"))),
+            ("a normal frame first", FULL_SCREEN_LATE,
+             (False, False, ("480", "396"), ("1024", "640"))),
+            ("no buffer yet", FULL_SCREEN.rsplit("[", 1)[0], None),
+        ]
+        for version, fmt in FORMATS.items():
+            for name, text, expected in cases:
+                with self.subTest(version=version, case=name):
+                    self.assertEqual(wayland_frame.first_buffer(trace(text, fmt)), expected)
+
+
 if __name__ == "__main__":
     sys.exit(unittest.main())

@@ -86,38 +86,7 @@ WAYLAND_DISPLAY=nupura-wayland WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland \
     background "$nupura" --full-screen >"$dir/nupura.log" 2>&1
 pid=$!
 first_buffer() {
-    /usr/bin/python3 - "$dir/nupura.log" <<'PY'
-import re
-import sys
-
-trace = open(sys.argv[1], encoding="utf-8", errors="replace").read().splitlines()
-at = "[@#]"
-queue = r"(?:\{[^}]*\} )?"
-output = surface = toplevel = None
-full_screen = configured = acked = False
-sizes = {}
-for line in trace:
-    if m := re.search(r"%szxdg_output_v1%s\d+\.logical_size\((\d+), (\d+)\)" % (queue, at), line):
-        output = m.groups()
-    elif m := re.search(r"-> xdg_wm_base%s\d+\.get_xdg_surface\(new id xdg_surface%s\d+, wl_surface%s(\d+)\)" % (at, at, at), line):
-        surface = m.group(1)
-    elif m := re.search(r"-> xdg_surface%s\d+\.get_toplevel\(new id xdg_toplevel%s(\d+)\)" % (at, at), line):
-        toplevel = m.group(1)
-    elif toplevel and re.search(r"-> xdg_toplevel%s%s\.set_fullscreen\(" % (at, toplevel), line):
-        full_screen = True
-    elif toplevel and (m := re.search(r"%sxdg_toplevel%s%s\.configure\((\d+), (\d+)," % (queue, at, toplevel), line)):
-        configured = full_screen and m.groups() == output
-    elif configured and re.search(r"-> xdg_surface%s\d+\.ack_configure\(" % at, line):
-        acked = True
-    elif m := re.search(r"create_buffer\(new id wl_buffer%s(\d+), \d+, (\d+), (\d+)," % at, line):
-        sizes[m.group(1)] = m.group(2, 3)
-    elif surface and (m := re.search(r"-> wl_surface%s%s\.attach\(wl_buffer%s(\d+)," % (at, surface, at), line)):
-        size = sizes.get(m.group(1))
-        print(f"full screen asked: {full_screen}, configured for the output {output}: {acked},"
-              f" first buffer {size}")
-        sys.exit(0 if full_screen and acked and size == output else 1)
-sys.exit(2)
-PY
+    "$(dirname "$0")/wayland_frame.py" --full-screen "$dir/nupura.log"
 }
 status=0
 wait_until -n 200 -p "$pid" first_buffer >/dev/null || status=$?
