@@ -91,13 +91,29 @@ quietly() {
     "$@" >/dev/null 2>&1
 }
 # settled READ [CONDITION...]: runs READ, which reads what the desktop says into the variable
-# last, and succeeds where it said the same the time before and the condition holds: for
-# wait_until, the window listed and no longer moving.
+# last, and succeeds where it has said the same three times in a row and the condition holds:
+# for wait_until, the window listed and no longer moving. settled_reads counts the agreeing
+# reads; set it to 0 before waiting.
+settled_reads=0
 settled() {
     local read=$1 before=$last
     shift
     "$read"
-    [ -n "$last" ] && [ "$last" = "$before" ] && { [ $# -eq 0 ] || "$@"; }
+    if [ -n "$last" ] && [ "$last" = "$before" ]; then
+        settled_reads=$((settled_reads + 1))
+    else
+        settled_reads=0
+    fi
+    [ "$settled_reads" -ge 2 ] && { [ $# -eq 0 ] || "$@"; }
+}
+# windows [CONDITION...]: what the desktop says of the windows, once it has said the same three
+# times in a row, the desktop is ready (desktop_ready, which the desktop's script defines: the
+# overview closed, say) and the condition holds, into the report.
+windows() {
+    settled_reads=0
+    wait_until -n 60 -i 0.2 settled read_windows desktop_ready "$@" ||
+        note "  (not settled, or the desktop not ready: what it said last)"
+    printf '%s\n' "$last" | tee -a "$report"
 }
 # inside RECT AREA, each WxH+X+Y: whether RECT lies wholly in AREA.
 inside() {
@@ -111,6 +127,8 @@ inside() {
 
 # Conditions on what read_windows read last, for wait_until and windows.
 listed() { [ -n "$last" ]; }
+# The first window listed has been given a place and a size.
+placed() { [ -n "$last" ] && [[ $(field frame) =~ ^[1-9][0-9]*x[1-9] ]]; }
 none_listed() { [ -z "$last" ]; }
 full_screen_is() { [ "$(field fullScreen)" = "$1" ]; }
 read_and() { # CONDITION...: reads the windows, then whether the condition holds
@@ -121,7 +139,8 @@ xdisplay=
 xauthority=
 nupura_pid=
 # open_window PLATFORM [ARGUMENT...]: the program started on wayland or xcb, once the desktop
-# lists its window, and what it says of it once that has settled (windows).
+# lists its window placed, and what it says of it once that has settled (windows): with
+# --full-screen, once it is full screen.
 open_window() {
     local platform=$1
     shift
@@ -133,9 +152,14 @@ open_window() {
     fi
     nupura_pid=$!
     last=
-    wait_until -n 100 -p "$nupura_pid" read_and listed ||
-        give_up "no window of nupura ($platform) listed: $(cat "$dir/nupura-$platform.log")"
-    windows
+    wait_until -n 100 -p "$nupura_pid" read_and placed ||
+        give_up "no window of nupura ($platform) placed: $(cat "$dir/nupura-$platform.log")"
+    # With --full-screen, the window goes full screen once it is on the screen.
+    if [[ " $* " == *" --full-screen "* ]]; then
+        windows full_screen_is true
+    else
+        windows
+    fi
 }
 # close_window: the program ended, once the desktop lists no window.
 close_window() {
