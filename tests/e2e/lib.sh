@@ -9,7 +9,8 @@
 # condition; a window's client area; openbox; pixels and pixel differences on a screenshot; and
 # where the window places a control. Sourcing it sets the sanitizers' options for every program
 # the test runs and the EXIT trap that cleans up: a script registers what it starts or makes
-# (background, track, scratch_dir, at_exit) and sets no EXIT trap of its own.
+# (background, track, scratch_dir, at_exit) and sets no EXIT trap of its own. lib_test.sh checks
+# its skipping, failing and waiting, by hand and in CI.
 #
 #   . "$(dirname "$0")/lib.sh"
 

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The end-to-end helper's own decisions, which every other script's result rests on: whether a
+# missing tool skips (by hand) or fails (in CI, NUPURA_CI set), that what a release does not
+# have skips in CI too, that fail fails and stops the script, and that wait_until gives up. Each
+# row runs a small script that sources lib.sh, by hand or in CI, and checks its exit status and
+# what it printed on its standard error. This script does not source lib.sh itself, so that a
+# fault there cannot hide its own failure.
+#
+#   tests/e2e/lib_test.sh
+set -euo pipefail
+
+lib=$(cd "$(dirname "$0")" && pwd)/lib.sh
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+failures=0
+n=0
+# expect NAME CI STATUS STDERR SCRIPT: runs SCRIPT after sourcing lib.sh, in CI where CI is "ci",
+# and checks that it exits with STATUS and that its standard error, its lines joined by " / ",
+# matches the extended regular expression STDERR. A script that goes on past the call under
+# test says so on its standard error ("went on"). TMPDIR is a scratch folder of the case's own.
+expect() {
+    local name=$1 ci=$2 want_status=$3 want_stderr=$4 body=$5 tmp status=0 stderr
+    n=$((n + 1))
+    tmp=$scratch/$n
+    mkdir -p "$tmp"
+    printf '. %q\n%s\n' "$lib" "$body" >"$tmp/probe.sh"
+    if [ "$ci" = ci ]; then
+        TMPDIR=$tmp NUPURA_CI=1 timeout 10 bash "$tmp/probe.sh" >/dev/null 2>"$tmp/err" || status=$?
+    else
+        TMPDIR=$tmp timeout 10 env -u NUPURA_CI bash "$tmp/probe.sh" >/dev/null 2>"$tmp/err" || status=$?
+    fi
+    stderr=$(sed ':a; N; $!ba; s|\n| / |g' "$tmp/err")
+    if [ "$status" = "$want_status" ] && [[ $stderr =~ $want_stderr ]]; then
+        echo "PASS: $name"
+    else
+        echo "FAIL: $name: exit status $status (wanted $want_status), standard error '$stderr' (wanted /$want_stderr/)"
+        failures=$((failures + 1))
+    fi
+}
+
+in_ci='\(a test may not skip in CI: NUPURA_CI is set\)'
+expect "skip by hand" "" 77 '^SKIP: the tool is missing$' \
+    'skip the tool is missing; echo went on >&2'
+expect "skip in CI" ci 1 "^FAIL: the tool is missing $in_ci\$" \
+    'skip the tool is missing; echo went on >&2'
+expect "skip_absent by hand" "" 77 '^SKIP: not on this release$' \
+    'skip_absent not on this release; echo went on >&2'
+expect "skip_absent in CI" ci 77 '^SKIP: not on this release$' \
+    'skip_absent not on this release; echo went on >&2'
+expect "need, a tool missing, by hand" "" 77 '^SKIP: nupura-no-such-tool is not installed \(scripts/setup installs it\)$' \
+    'need sh nupura-no-such-tool; echo went on >&2'
+expect "need, a tool missing, in CI" ci 1 "^FAIL: nupura-no-such-tool is not installed \\(scripts/setup installs it\\) $in_ci\$" \
+    'need sh nupura-no-such-tool; echo went on >&2'
+expect "need, every tool there, in CI" ci 0 '^went on$' \
+    'need sh cat; echo went on >&2'
+expect "fail by hand" "" 1 '^FAIL: the window is too small$' \
+    'fail the window is too small; echo went on >&2'
+expect "fail in CI" ci 1 '^FAIL: the window is too small$' \
+    'fail the window is too small; echo went on >&2'
+expect "fail shows the logs named, not the empty ones" ci 1 '^FAIL: no window / --- the server: / the last line$' \
+    'echo the last line >"$TMPDIR/server.log"; : >"$TMPDIR/empty.log"
+    show_on_failure empty "$TMPDIR/empty.log"; show_on_failure "the server" "$TMPDIR/server.log"
+    fail no window'
+expect "a script's status survives the clean-up of what it started" "" 3 '^$' \
+    'background sleep 30; scratch_dir d; exit 3'
+expect "wait_until gives up on a condition that never holds" "" 4 '^gave up$' \
+    'wait_until -n 3 -i 0 false || { echo gave up >&2; exit 4; }'
+expect "wait_until returns once the condition holds" "" 0 '^after 3 tries$' \
+    ': >"$TMPDIR/tries"
+    third() { echo >>"$TMPDIR/tries"; [ "$(wc -l <"$TMPDIR/tries")" -ge 3 ]; }
+    wait_until -n 50 -i 0 third && echo "after $(wc -l <"$TMPDIR/tries") tries" >&2'
+
+echo "$((n - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
