@@ -71,6 +71,7 @@ class Form1 final : public QWidget, public drill::DrillView {
     void toggleFullScreen();
     void leaveFullScreen();
     void applyLayout();
+    void fitGridCells();
     void connectModeButton(QRadioButton* widget, drill::ModeButton button);
     void onQuestionClicked();
     void onAnswerClicked();
