@@ -103,8 +103,8 @@ FittedCaption FitCaption(const QString& caption, const QFont& font, QRect clear,
             fitted.margins = QMargins(origin.x(), origin.y(), 0, 0);
             return fitted;
         }
-        const int stretch = fitted.font.stretch() == QFont::AnyStretch ? QFont::Unstretched
-                                                                       : fitted.font.stretch();
+        const int stretch =
+            fitted.font.stretch() == QFont::AnyStretch ? QFont::Unstretched : fitted.font.stretch();
         if (ink->height() <= clear.height() && stretch > 80)
             fitted.font.setStretch(stretch - 2);
         else
