@@ -28,11 +28,14 @@
 #include "ui/control_factory.h"
 #include "ui/control_table.h"
 #include "ui/drawn_controls.h"
+#include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/grid_cells.h"
 #include "ui/mark_palette.h"
 #include "ui/mode_button.h"
+#include "ui/push_button.h"
 #include "ui/spoken.h"
+#include "ui/text_box.h"
 #include "ui/window_palette.h"
 
 namespace ui {
@@ -172,6 +175,7 @@ Form1::Form1() {
         connectModeButton(modeButton(button), button);
     createFullScreenKeys();
     fitGridCells();
+    fitFocusFrames();
 
     // The window's Load.
     drill::StartUp(state_, *this);
@@ -202,8 +206,10 @@ void Form1::leaveFullScreen() {
 }
 
 void Form1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
         fitGridCells();
+        fitFocusFrames();
+    }
     if (event->type() == QEvent::WindowStateChange)
         leaveFullScreen_->setKey(isFullScreen() ? QKeySequence(Qt::Key_Escape) : QKeySequence());
     QWidget::changeEvent(event);
@@ -239,6 +245,7 @@ void Form1::applyLayout() {
             static_cast<ShapeWidget*>(widget)->setBorderWidth(scale.lineWidth(1));
     }
     fitGridCells();
+    fitFocusFrames();
 }
 
 // The row headers and the round marks inside their cells, clear of the grid lines, and the marks'
@@ -322,12 +329,35 @@ void Form1::fitGridCells() {
         if (reached.weakest() >= kMarkContrast)
             break;
     }
+    look.focusColour = FocusColour(first->palette().color(QPalette::Highlight), cell);
     for (const drill::ModeButton button : drill::kModeButtons) {
         auto* widget = static_cast<ModeButtonWidget*>(modeButton(button));
+        look.focusRect = ClearOfLines(widget->geometry(), lines, 0).translated(-widget->pos());
         const QRect clear = clearIn(*widget);
         look.rect = QRect(clear.left() + (clear.width() - side) / 2,
                           clear.top() + (clear.height() - side) / 2, side, side);
         widget->setMarkLook(look);
+    }
+}
+
+// The focus frames of the boxes and the push buttons, where the style's own focus on them cannot
+// be seen well enough at this size (ui/focus_frame.h).
+void Form1::fitFocusFrames() {
+    if (controls_.size() != ControlTable().size())
+        return;  // still being built
+    const int thickness = layout_.scale.lineWidth(2);
+    const auto lookFor = [thickness](const auto& widget, QPalette::ColorRole under) {
+        const int pixels = static_cast<int>(std::lround(thickness * widget.devicePixelRatioF()));
+        if (FocusSeen(widget.styleDrawing(false), widget.styleDrawing(true), pixels))
+            return FocusLook{};
+        return FocusLook{thickness, FocusColour(widget.palette().color(QPalette::Highlight),
+                                                widget.palette().color(under))};
+    };
+    for (QWidget* widget : controls_) {
+        if (auto* edit = qobject_cast<TextBoxWidget*>(widget))
+            edit->setFocusLook(lookFor(*edit, QPalette::Base));
+        else if (auto* button = qobject_cast<PushButtonWidget*>(widget))
+            button->setFocusLook(lookFor(*button, QPalette::Button));
     }
 }
 

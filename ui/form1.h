@@ -72,6 +72,7 @@ class Form1 final : public QWidget, public drill::DrillView {
     void leaveFullScreen();
     void applyLayout();
     void fitGridCells();
+    void fitFocusFrames();
     void connectModeButton(QRadioButton* widget, drill::ModeButton button);
     void onQuestionClicked();
     void onAnswerClicked();

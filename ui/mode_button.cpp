@@ -55,6 +55,13 @@ void ModeButtonWidget::paintEvent(QPaintEvent* event) {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.palette = look_.palette;
+    if (option.state & QStyle::State_HasFocus) {
+        // The mark's face in the focus colour too, so that nearly all the button changes.
+        painter.fillRect(look_.focusRect, look_.focusColour);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            option.palette.setColor(group, QPalette::Base, look_.focusColour);
+        option.state &= ~QStyle::State_HasFocus;
+    }
     DrawMark(painter, *style(), option, look_.rect, look_.drawnSide, this);
 }
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QColor>
 #include <QPalette>
 #include <QRadioButton>
 #include <QRect>
@@ -21,9 +22,11 @@ struct MarkLook {
     QRect rect;  // in the button's own coordinates
     int drawnSide = 0;
     QPalette palette;
-    // The focus indicator's width: a frame round the mark, inside the button, while it has the
-    // focus.
-    int focusWidth = 0;
+    // While the button has the focus, the part of its cell it covers, up to the grid lines, and
+    // the mark's face are filled in this colour (ui/focus_frame.h): the style's own focus goes
+    // round the caption, which never shows.
+    QRect focusRect;
+    QColor focusColour;
 };
 
 // A mode button of the grid. Its caption never shows, so all of its small rectangle is the

@@ -168,6 +168,8 @@ void TestForm1Marks::wholeAndCentred() {
     // One mark of each row on, as the start-up's Option1 is.
     ui::testing::ClickOn(form, u"Option27"_s);
     ui::testing::ClickOn(form, u"Option1"_s);
+    // The focus elsewhere: a focused mark shows the focus (tst_form1_focus).
+    ui::testing::ClickOn(form, u"Text2"_s);
     const QImage grab = SettledGrab(form);
 
     const auto ownPixels = ui::testing::NotUnderALine(form);
@@ -239,6 +241,7 @@ void TestForm1Marks::standOutAtOneSize() {
     QVERIFY(ui::testing::ResizeAndWait(form, size));
     ui::testing::ClickOn(form, on);
     QVERIFY(qobject_cast<QRadioButton*>(ControlNamed(form, on))->isChecked());
+    ui::testing::ClickOn(form, u"Text2"_s);
     const QImage grab = SettledGrab(form);
 
     const auto ownPixels = ui::testing::NotUnderALine(form);
