@@ -205,6 +205,20 @@ void Form1::leaveFullScreen() {
     setWindowState(windowState() & ~Qt::WindowFullScreen);
 }
 
+bool Form1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // On a screen with another pixel ratio the marks and frames show at another size in pixels.
+    bool ratioChanged = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    ratioChanged = ratioChanged || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+    if (ratioChanged) {
+        fitGridCells();
+        fitFocusFrames();
+    }
+    return handled;
+}
+
 void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
         fitGridCells();

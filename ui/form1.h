@@ -63,6 +63,7 @@ class Form1 final : public QWidget, public drill::DrillView {
     void SetModeButtonOn(drill::ModeButton button) override;
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
