@@ -174,8 +174,7 @@ Form1::Form1() {
     for (const drill::ModeButton button : drill::kModeButtons)
         connectModeButton(modeButton(button), button);
     createFullScreenKeys();
-    fitGridCells();
-    fitFocusFrames();
+    fitLooks();
 
     // The window's Load.
     drill::StartUp(state_, *this);
@@ -212,18 +211,14 @@ bool Form1::event(QEvent* event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     ratioChanged = ratioChanged || event->type() == QEvent::DevicePixelRatioChange;
 #endif
-    if (ratioChanged) {
-        fitGridCells();
-        fitFocusFrames();
-    }
+    if (ratioChanged)
+        fitLooks();
     return handled;
 }
 
 void Form1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
-        fitGridCells();
-        fitFocusFrames();
-    }
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        fitLooks();
     if (event->type() == QEvent::WindowStateChange)
         leaveFullScreen_->setKey(isFullScreen() ? QKeySequence(Qt::Key_Escape) : QKeySequence());
     QWidget::changeEvent(event);
@@ -258,6 +253,18 @@ void Form1::applyLayout() {
         if (control.kind == ControlKind::Shape)
             static_cast<ShapeWidget*>(widget)->setBorderWidth(scale.lineWidth(1));
     }
+    fitLooks();
+}
+
+// What the window's looks are worked out from: each is worked out again only when one of these
+// has changed since.
+void Form1::fitLooks() {
+    if (controls_.size() != ControlTable().size())
+        return;  // still being built
+    LooksFor now{layout_, style(), style()->name(), palette(), devicePixelRatioF()};
+    if (looksFor_ == now)
+        return;
+    looksFor_ = std::move(now);
     fitGridCells();
     fitFocusFrames();
 }
@@ -267,8 +274,6 @@ void Form1::applyLayout() {
 // label and button, whenever the layout, the style or the colours change.
 void Form1::fitGridCells() {
     const auto table = ControlTable();
-    if (controls_.size() != table.size())
-        return;  // still being built
     const LayoutScale scale = layout_.scale;
     const int gap = scale.lineWidth(1);
     std::vector<QRect> lines;
@@ -357,8 +362,6 @@ void Form1::fitGridCells() {
 // The focus frames of the boxes and the push buttons, where the style's own focus on them cannot
 // be seen well enough at this size (ui/focus_frame.h).
 void Form1::fitFocusFrames() {
-    if (controls_.size() != ControlTable().size())
-        return;  // still being built
     const int thickness = layout_.scale.lineWidth(2);
     const auto lookFor = [thickness](const auto& widget, QPalette::ColorRole under) {
         const int pixels = static_cast<int>(std::lround(thickness * widget.devicePixelRatioF()));

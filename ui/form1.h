@@ -33,8 +33,11 @@
 // (ui/scaled_layout.h). Changing its size runs no drill operation and
 // leaves every text, selection and the focus as they were.
 
+#include <QPalette>
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "drill/drill.h"
@@ -72,6 +75,7 @@ class Form1 final : public QWidget, public drill::DrillView {
     void toggleFullScreen();
     void leaveFullScreen();
     void applyLayout();
+    void fitLooks();
     void fitGridCells();
     void fitFocusFrames();
     void connectModeButton(QRadioButton* widget, drill::ModeButton button);
@@ -101,8 +105,19 @@ class Form1 final : public QWidget, public drill::DrillView {
     std::array<QLineEdit*, drill::kBoxes.size()> boxes_{};
     std::array<QRadioButton*, 28> modeButtons_{};  // by the button's number, 13 and 0 unused
 
-    std::vector<QWidget*> controls_;        // in the order of ControlTable()
-    ScaledLayout layout_{};                 // as the controls are placed now
+    std::vector<QWidget*> controls_;  // in the order of ControlTable()
+    ScaledLayout layout_{};           // as the controls are placed now
+    // What the marks, the row headers and the focus frames were last worked out for (fitLooks).
+    struct LooksFor {
+        ScaledLayout layout;
+        // A style made anew may take the address of one deleted: its name tells them apart.
+        const QStyle* style = nullptr;
+        QString styleName;
+        QPalette palette;
+        double pixelRatio = 0;
+        friend bool operator==(const LooksFor&, const LooksFor&) = default;
+    };
+    std::optional<LooksFor> looksFor_;
     QShortcut* leaveFullScreen_ = nullptr;  // Esc, while the window is full screen
     Announcer announcer_{*this};
 };

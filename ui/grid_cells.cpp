@@ -91,9 +91,9 @@ FittedCaption FitCaption(const QString& caption, const QFont& font, QRect clear,
                          double pixelRatio) {
     FittedCaption fitted{font, {}};
     // Narrower first, down to four fifths of the face's width, so that the caption keeps its
-    // height; then smaller. The glyphs are hinted to whole pixels, so a size that fits is found by
-    // trying it.
-    for (int tries = 0; tries < 40; ++tries) {
+    // height; then smaller. Each try goes straight to the width or size the glyphs' last measure
+    // asks for; as they are hinted to whole pixels, the result is measured again.
+    for (int tries = 0; tries < 12; ++tries) {
         const std::optional<QRect> ink = InkOf(caption, fitted.font, pixelRatio);
         if (!ink)
             return fitted;
@@ -105,10 +105,15 @@ FittedCaption FitCaption(const QString& caption, const QFont& font, QRect clear,
         }
         const int stretch =
             fitted.font.stretch() == QFont::AnyStretch ? QFont::Unstretched : fitted.font.stretch();
-        if (ink->height() <= clear.height() && stretch > 80)
-            fitted.font.setStretch(stretch - 2);
-        else
-            fitted.font.setPointSizeF(fitted.font.pointSizeF() * 0.97);
+        const double wide = static_cast<double>(std::max(1, clear.width())) / ink->width();
+        const double tall = static_cast<double>(std::max(1, clear.height())) / ink->height();
+        constexpr int kNarrowest = 80;
+        if (tall >= 1 && stretch > kNarrowest) {
+            fitted.font.setStretch(
+                std::clamp(static_cast<int>(std::floor(stretch * wide)), kNarrowest, stretch - 1));
+        } else {
+            fitted.font.setPointSizeF(fitted.font.pointSizeF() * std::min(0.97, tall));
+        }
     }
     return fitted;
 }
