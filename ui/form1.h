@@ -32,6 +32,12 @@
 // full-screen key and by F11, left by Esc), it draws the whole layout scaled to fit and centred
 // (ui/scaled_layout.h). Changing its size runs no drill operation and
 // leaves every text, selection and the focus as they were.
+//
+// Whenever its layout, style, colours or pixel ratio change, the window works out for the whole
+// grid where each round mark goes, clear of the grid lines, at what size and in what colours it
+// stands out from its cell, how the row headers fit inside theirs, and where a style's own focus
+// needs a frame of the window's (ui/mark_palette.h, ui/grid_cells.h, ui/focus_frame.h); it hands
+// each control what it draws, and the controls only paint it.
 
 #include <QPalette>
 #include <QString>
