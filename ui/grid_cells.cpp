@@ -112,7 +112,7 @@ FittedCaption FitCaption(const QString& caption, const QFont& font, QRect clear,
             fitted.font.setStretch(
                 std::clamp(static_cast<int>(std::floor(stretch * wide)), kNarrowest, stretch - 1));
         } else {
-            fitted.font.setPointSizeF(fitted.font.pointSizeF() * std::min(0.97, tall));
+            fitted.font.setPointSizeF(fitted.font.pointSizeF() * std::min({0.97, tall, wide}));
         }
     }
     return fitted;
