@@ -11,6 +11,7 @@
 #include "ui/fonts.h"
 #include "ui/mode_button.h"
 #include "ui/push_button.h"
+#include "ui/text_box.h"
 
 namespace ui {
 
@@ -48,7 +49,7 @@ QWidget* CreateControl(const Control& control, QWidget& window) {
     QWidget* widget = nullptr;
     switch (control.kind) {
         case ControlKind::TextBox: {
-            auto* edit = new QLineEdit(&window);
+            auto* edit = new TextBoxWidget(&window);
             edit->setAlignment(AlignmentOf(control.layout));
             // A new box tells assistive technology that its caret moved the first time it places
             // it, which is on taking the focus if nothing has written to it before; a screen

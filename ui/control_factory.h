@@ -14,8 +14,8 @@
 
 namespace ui {
 
-// A new widget for `control`, a child of `window`: a QLineEdit for a text box, a PushButtonWidget,
-// a ModeButtonWidget, a QLabel, a LineWidget or a ShapeWidget.
+// A new widget for `control`, a child of `window`: a TextBoxWidget for a text box, a
+// PushButtonWidget, a ModeButtonWidget, a QLabel, a LineWidget or a ShapeWidget.
 QWidget* CreateControl(const Control& control, QWidget& window);
 
 }  // namespace ui

@@ -6,15 +6,19 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionButton>
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -25,9 +29,14 @@
 #include "ui/control_table.h"
 #include "ui/drawn_controls.h"
 #include "ui/first_frame.h"
+#include "ui/focus_frame.h"
 #include "ui/fonts.h"
+#include "ui/grid_cells.h"
+#include "ui/mark_palette.h"
 #include "ui/mode_button.h"
+#include "ui/push_button.h"
 #include "ui/spoken.h"
+#include "ui/text_box.h"
 #include "ui/text_factor.h"
 #include "ui/window_palette.h"
 
@@ -143,6 +152,7 @@ Form1::Form1() {
     for (const drill::ModeButton button : drill::kModeButtons)
         connectModeButton(modeButton(button), button);
     createFullScreenKeys();
+    fitLooks();
 
     // The window's Load.
     drill::StartUp(state_, *this);
@@ -194,7 +204,21 @@ void Form1::leaveFullScreen() {
     activateWindow();
 }
 
+bool Form1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // On a screen with another pixel ratio the marks and frames show at another size in pixels.
+    bool ratioChanged = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    ratioChanged = ratioChanged || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+    if (ratioChanged)
+        fitLooks();
+    return handled;
+}
+
 void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        fitLooks();
     if (event->type() == QEvent::WindowStateChange)
         leaveFullScreen_->setKey(isFullScreen() ? QKeySequence(Qt::Key_Escape) : QKeySequence());
     QWidget::changeEvent(event);
@@ -226,18 +250,132 @@ void Form1::applyLayout() {
             own.setPointSizeF(scale.points(control.font.points));
             widget->setFont(own);
         }
-        if (control.kind == ControlKind::ModeButton)
-            static_cast<ModeButtonWidget*>(widget)->setMarkScale(scale.factor());
-        else if (control.kind == ControlKind::Shape)
+        if (control.kind == ControlKind::Shape)
             static_cast<ShapeWidget*>(widget)->setBorderWidth(scale.lineWidth(1));
     }
-    // Every mark one size: as large as the smallest button lets a mark be. Each edge is rounded
-    // on its own, so at most scales the buttons differ by a pixel.
-    int markRoom = std::numeric_limits<int>::max();
-    for (const drill::ModeButton button : drill::kModeButtons)
-        markRoom = std::min({markRoom, modeButton(button)->width(), modeButton(button)->height()});
-    for (const drill::ModeButton button : drill::kModeButtons)
-        static_cast<ModeButtonWidget*>(modeButton(button))->setMarkRoom(markRoom);
+    fitLooks();
+}
+
+// What the window's looks are worked out from: each is worked out again only when one of these
+// has changed since.
+void Form1::fitLooks() {
+    if (controls_.size() != ControlTable().size())
+        return;  // still being built
+    LooksFor now{layout_, style(), style()->name(), palette(), devicePixelRatioF()};
+    if (looksFor_ == now)
+        return;
+    looksFor_ = std::move(now);
+    fitGridCells();
+    fitFocusFrames();
+}
+
+// The row headers and the round marks inside their cells, clear of the grid lines, and the marks'
+// colours for their size and the style: worked out here for the whole grid and handed to each
+// label and button, whenever the layout, the style or the colours change.
+void Form1::fitGridCells() {
+    const auto table = ControlTable();
+    const LayoutScale scale = layout_.scale;
+    const int gap = scale.lineWidth(1);
+    std::vector<QRect> lines;
+    std::optional<QRect> backdrop;
+    QColor cell = palette().color(QPalette::Window);
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        if (table[n].kind == ControlKind::Line)
+            lines.push_back(controls_[n]->geometry());
+        else if (table[n].kind == ControlKind::Shape && !backdrop) {
+            backdrop = controls_[n]->geometry();
+            cell = ColourOf(table[n].background.value_or(kForm1Layout.background));
+        }
+    }
+    const auto clearIn = [&](const QWidget& widget) {
+        return ClearOfLines(widget.geometry(), lines, gap).translated(-widget.pos());
+    };
+
+    // A caption written from the top left corner of a label on the grid starts on the lines there.
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        const Control& control = table[n];
+        if (control.kind != ControlKind::Label || control.layout != CaptionLayout::Plain ||
+            !backdrop || !backdrop->contains(controls_[n]->geometry()))
+            continue;
+        auto* label = static_cast<QLabel*>(controls_[n]);
+        QFont own = control.font.face.empty() ? font() : label->font();
+        if (control.font.face.empty())
+            own.setPointSizeF(scale.points(DefaultFont().pointSizeF()));
+        else
+            own.setPointSizeF(scale.points(control.font.points));
+        const FittedCaption fitted =
+            FitCaption(label->text(), own, clearIn(*label), label->devicePixelRatioF());
+        const bool changed = fitted.font != own;
+        label->setFont(changed || !control.font.face.empty() ? fitted.font : QFont());
+        label->setContentsMargins(fitted.margins);
+    }
+
+    // Every mark one size: as large as the style's mark at this scale, and as the smallest room
+    // clear of the lines in any button lets it be.
+    ModeButtonWidget* first = nullptr;
+    int room = std::numeric_limits<int>::max();
+    for (const drill::ModeButton button : drill::kModeButtons) {
+        auto* widget = static_cast<ModeButtonWidget*>(modeButton(button));
+        first = first ? first : widget;
+        const QRect clear = clearIn(*widget);
+        room = std::min({room, clear.width(), clear.height()});
+    }
+    const int styled = first->styledMarkRect().width();
+    const int side =
+        std::max(1, std::min(static_cast<int>(std::lround(styled * scale.factor())), room));
+    // The style draws its mark to the size it is given. Where its mark at the window's own size
+    // is wider, it is drawn at that size and scaled down, so that it keeps the style's proportions
+    // (Breeze's dot vanishes from a mark drawn much smaller), unless its ring, drawn thinner, then
+    // cannot stand out enough: then at its own size. A mark that grew with the layout is drawn at
+    // its own size: scaled by a fraction, its edges would blur.
+    const QStyle& style = *first->style();
+    MarkLook look;
+    MarkContrast reached;
+    for (const int drawn : {std::max(side, styled), side}) {
+        const MarkColours colours =
+            MarkPalette(first->palette(), cell, side, first->devicePixelRatioF(),
+                        [&](QPainter& painter, const QPalette& palette, bool on) {
+                            QStyleOptionButton option = first->markOption(on);
+                            option.palette = palette;
+                            ModeButtonWidget::DrawMark(painter, style, option,
+                                                       QRect(0, 0, side, side), drawn, nullptr);
+                        });
+        if (look.drawnSide == 0 || colours.contrast.weakest() > reached.weakest()) {
+            look.drawnSide = drawn;
+            look.palette = colours.palette;
+            reached = colours.contrast;
+        }
+        if (reached.weakest() >= kMarkContrast)
+            break;
+    }
+    look.focusColour = FocusColour(first->palette().color(QPalette::Highlight), cell);
+    for (const drill::ModeButton button : drill::kModeButtons) {
+        auto* widget = static_cast<ModeButtonWidget*>(modeButton(button));
+        look.focusRect = ClearOfLines(widget->geometry(), lines, 0).translated(-widget->pos());
+        const QRect clear = clearIn(*widget);
+        look.rect = QRect(clear.left() + (clear.width() - side) / 2,
+                          clear.top() + (clear.height() - side) / 2, side, side);
+        widget->setMarkLook(look);
+    }
+}
+
+// The focus frames of the boxes and the push buttons, where the style's own focus on them cannot
+// be seen well enough at this size (ui/focus_frame.h).
+void Form1::fitFocusFrames() {
+    const int thickness = layout_.scale.lineWidth(2);
+    const auto lookFor = [thickness](const auto& widget, QPalette::ColorRole under) {
+        const int pixels = static_cast<int>(std::lround(thickness * widget.devicePixelRatioF()));
+        if (FocusSeen(widget.styleDrawing(false), widget.styleDrawing(true), pixels))
+            return FocusLook{};
+        return FocusLook{thickness, FocusColour(widget.palette().color(QPalette::Highlight),
+                                                widget.palette().color(under))};
+    };
+    for (QWidget* widget : controls_) {
+        if (auto* edit = qobject_cast<TextBoxWidget*>(widget))
+            edit->setFocusLook(lookFor(*edit, QPalette::Base));
+        else if (auto* button = qobject_cast<PushButtonWidget*>(widget))
+            button->setFocusLook(lookFor(*button, QPalette::Button));
+    }
 }
 
 void Form1::connectModeButton(QRadioButton* widget, drill::ModeButton button) {

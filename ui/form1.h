@@ -34,9 +34,18 @@
 // left, normal or maximised), it draws the whole layout scaled to fit and centred
 // (ui/scaled_layout.h). Changing its size runs no drill operation and
 // leaves every text, selection and the focus as they were.
+//
+// Whenever its layout, style, colours or pixel ratio change, the window works out for the whole
+// grid where each round mark goes, clear of the grid lines, at what size and in what colours it
+// stands out from its cell, how the row headers fit inside theirs, and where a style's own focus
+// needs a frame of the window's (ui/mark_palette.h, ui/grid_cells.h, ui/focus_frame.h); it hands
+// each control what it draws, and the controls only paint it.
 
+#include <QPalette>
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "drill/drill.h"
@@ -68,6 +77,7 @@ class Form1 final : public QWidget, public drill::DrillView {
     void SetModeButtonOn(drill::ModeButton button) override;
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -76,6 +86,9 @@ class Form1 final : public QWidget, public drill::DrillView {
     void toggleFullScreen();
     void leaveFullScreen();
     void applyLayout();
+    void fitLooks();
+    void fitGridCells();
+    void fitFocusFrames();
     void connectModeButton(QRadioButton* widget, drill::ModeButton button);
     void onQuestionClicked();
     void onAnswerClicked();
@@ -103,8 +116,19 @@ class Form1 final : public QWidget, public drill::DrillView {
     std::array<QPushButton*, kCommands.size()> commands_{};
     std::array<QRadioButton*, 28> modeButtons_{};  // by the button's number, 13 and 0 unused
 
-    std::vector<QWidget*> controls_;          // in the order of ControlTable()
-    ScaledLayout layout_{};                   // as the controls are placed now
+    std::vector<QWidget*> controls_;  // in the order of ControlTable()
+    ScaledLayout layout_{};           // as the controls are placed now
+    // What the marks, the row headers and the focus frames were last worked out for (fitLooks).
+    struct LooksFor {
+        ScaledLayout layout;
+        // A style made anew may take the address of one deleted: its name tells them apart.
+        const QStyle* style = nullptr;
+        QString styleName;
+        QPalette palette;
+        double pixelRatio = 0;
+        friend bool operator==(const LooksFor&, const LooksFor&) = default;
+    };
+    std::optional<LooksFor> looksFor_;
     QShortcut* leaveFullScreen_ = nullptr;    // Esc, while the window is full screen
     Qt::WindowStates stateBeforeFullScreen_;  // normal or maximised, to go back to
     bool openedFullScreen_ = false;           // its first frame full screen, not left since

@@ -5,6 +5,8 @@
 #include "ui/push_button.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
 
 namespace ui {
 
@@ -30,6 +32,42 @@ void PushButtonWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void PushButtonWidget::setFocusLook(const FocusLook& look) {
+    if (look == focusLook_)
+        return;
+    focusLook_ = look;
+    update();
+}
+
+QImage PushButtonWidget::styleDrawing(bool focused) const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = rect();
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken);
+    if (focused)
+        option.state |= QStyle::State_HasFocus;
+    QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatioF());
+    image.fill(palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setFont(font());
+    // For no widget: a style that animates the focus (Breeze) takes each drawing for the button's.
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, nullptr);
+    return image;
+}
+
+void PushButtonWidget::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus() || focusLook_.width <= 0)
+        return;
+    // Inside the button's bevel, on its face.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) + 1;
+    QPainter painter(this);
+    DrawFocusFrame(painter, rect(), frame, focusLook_);
 }
 
 }  // namespace ui

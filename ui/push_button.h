@@ -13,7 +13,10 @@
 // is committed into the box before the drill reads it, and no late commit of the input method
 // lands in the box behind what the drill wrote.
 
+#include <QImage>
 #include <QPushButton>
+
+#include "ui/focus_frame.h"
 
 namespace ui {
 
@@ -23,8 +26,18 @@ class PushButtonWidget final : public QPushButton {
   public:
     PushButtonWidget(const QString& caption, QWidget* parent);
 
+    // The frame drawn round the caption while the button has the focus, where the style's own
+    // focus cannot be seen well enough (ui/focus_frame.h).
+    void setFocusLook(const FocusLook& look);
+    // The button as the style draws it at its size, with or without the focus.
+    QImage styleDrawing(bool focused) const;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    FocusLook focusLook_;
 };
 
 }  // namespace ui

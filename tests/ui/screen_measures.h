@@ -25,8 +25,9 @@ namespace ui::testing {
 
 // WCAG's least contrast for text.
 inline constexpr double kTextContrast = 4.5;
-// WCAG's least contrast for the parts of a control that tell its state.
-inline constexpr double kMarkContrast = 3.0;
+// The round marks' least contrast against their cells: WCAG asks 3 of the parts of a control that
+// tell its state, the window 4.5, as of text.
+inline constexpr double kMarkContrast = 4.5;
 
 // A desktop's scheme with the given text, window, box and button colours.
 QPalette SchemePalette(QColor text, QColor window, QColor base, QColor button);

@@ -18,12 +18,17 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QVersionNumber>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "tests/ui/screen_measures.h"
 #include "ui/application.h"
+#include "ui/control_table.h"
 #include "ui/drawn_controls.h"
 #include "ui/form1.h"
 #include "ui/mode_button.h"
@@ -67,6 +72,50 @@ class WideMarkStyle final : public QProxyStyle {
 
 constexpr auto kWideFusion = "Fusion, wide mark"_L1;
 
+enum class StyleSet : std::uint8_t { Set, NotBuilt, NotInstalled };
+
+// Sets the style of the row, unless it does not exist here.
+StyleSet UseStyle(const QString& style) {
+    if (style == kWideFusion) {
+        // Twice the button's width; Breeze's is 20 pixels, where the button is 14 wide.
+        QApplication::setStyle(new WideMarkStyle(28));
+    } else if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+        // Breeze for Qt 6 is Plasma 6's and needs Qt 6.6 or later: with an older Qt (Debian 12's)
+        // no release has it, also in CI.
+        return QLibraryInfo::version() < QVersionNumber(6, 6) ? StyleSet::NotBuilt
+                                                              : StyleSet::NotInstalled;
+    } else {
+        QApplication::setStyle(style);
+    }
+    return StyleSet::Set;
+}
+
+// Sets the row's style or skips the row.
+#define USE_STYLE_OR_SKIP(style)                            \
+    do {                                                    \
+        const StyleSet set = UseStyle(style);               \
+        if (set == StyleSet::NotBuilt)                      \
+            QSKIP("the style is not built for this Qt");    \
+        if (set == StyleSet::NotInstalled)                  \
+            NUPURA_SKIP("the style is not installed here"); \
+    } while (false)
+
+const QStringList& Styles() {
+    static const QStringList styles = {u"Fusion"_s, u"Windows"_s, u"Breeze"_s};
+    return styles;
+}
+
+// The pixels of a grab that lie under a line of the shown window, with `gap` pixels round each.
+std::vector<QRect> LineBands(const QWidget& form, int gap) {
+    std::vector<QRect> bands;
+    for (const ui::Control& control : ui::ControlTable()) {
+        if (control.kind == ui::ControlKind::Line)
+            bands.push_back(
+                ControlNamed(form, ui::NameOf(control))->geometry().adjusted(-gap, -gap, gap, gap));
+    }
+    return bands;
+}
+
 }  // namespace
 
 class TestForm1Marks : public QObject {
@@ -79,6 +128,8 @@ class TestForm1Marks : public QObject {
     void wholeAndCentred();
     void standOutAtOneSize_data();
     void standOutAtOneSize();
+    void clearOfGridLines_data();
+    void clearOfGridLines();
     void cutMarksAreSeen_data();
     void cutMarksAreSeen();
 
@@ -98,7 +149,7 @@ void TestForm1Marks::cleanup() {
 void TestForm1Marks::wholeAndCentred_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QSize>("size");
-    for (const QString& style : {u"Fusion"_s, u"Windows"_s, u"Breeze"_s}) {
+    for (const QString& style : Styles()) {
         QTest::addRow("%s, own size", qPrintable(style)) << style << QSize(480, 396);
         QTest::addRow("%s, 2 ×", qPrintable(style)) << style << QSize(960, 792);
         QTest::addRow("%s, 1366 × 768", qPrintable(style)) << style << QSize(1366, 768);
@@ -110,24 +161,15 @@ void TestForm1Marks::wholeAndCentred_data() {
 void TestForm1Marks::wholeAndCentred() {
     QFETCH(QString, style);
     QFETCH(QSize, size);
-    if (style == kWideFusion) {
-        // Twice the button's width; Breeze's is 20 pixels, where the button is 14 wide.
-        QApplication::setStyle(new WideMarkStyle(28));
-    } else if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
-        // Breeze for Qt 6 is Plasma 6's and needs Qt 6.6 or later: with an older Qt (Debian 12's)
-        // no release has it, also in CI.
-        if (QLibraryInfo::version() < QVersionNumber(6, 6))
-            QSKIP("the style is not built for this Qt");
-        NUPURA_SKIP("the style is not installed here");
-    } else {
-        QApplication::setStyle(style);
-    }
+    USE_STYLE_OR_SKIP(style);
     ui::Form1 form;
     QVERIFY(ui::testing::ShowAndActivate(form));
     QVERIFY(ui::testing::ResizeAndWait(form, size));
     // One mark of each row on, as the start-up's Option1 is.
     ui::testing::ClickOn(form, u"Option27"_s);
     ui::testing::ClickOn(form, u"Option1"_s);
+    // The focus elsewhere: a focused mark shows the focus (tst_form1_focus).
+    ui::testing::ClickOn(form, u"Text2"_s);
     const QImage grab = SettledGrab(form);
 
     const auto ownPixels = ui::testing::NotUnderALine(form);
@@ -141,11 +183,11 @@ void TestForm1Marks::wholeAndCentred() {
                 ui::testing::MarkFault(grab, radio->geometry(), background, ownPixels))
             faults << name + u": "_s + *fault;
         const QRect mark = radio->markRect();
-        // As much room on either side as the pixels allow.
+        // As much room on either side as the pixels allow; up and down the mark keeps clear of
+        // the grid lines (clearOfGridLines).
         const QMargins room(mark.left(), mark.top(), radio->width() - 1 - mark.right(),
                             radio->height() - 1 - mark.bottom());
-        if (!radio->rect().contains(mark) || std::abs(room.left() - room.right()) > 1 ||
-            std::abs(room.top() - room.bottom()) > 1)
+        if (!radio->rect().contains(mark) || std::abs(room.left() - room.right()) > 1)
             faults << name + u": mark at %1,%2 %3×%4 in a %5×%6 button"_s.arg(mark.x())
                                  .arg(mark.y())
                                  .arg(mark.width())
@@ -163,9 +205,16 @@ void TestForm1Marks::standOutAtOneSize_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("on");
-    for (const QString& style : {u"Fusion"_s, u"Windows"_s, u"Breeze"_s}) {
+    for (const QString& style : Styles()) {
         QTest::addRow("%s, own size", qPrintable(style))
             << style << QSize(480, 396) << u"Option1"_s;
+        // The window's floor, and a little above it: marks drawn smaller than the style's own.
+        QTest::addRow("%s, floor 320 × 264", qPrintable(style))
+            << style << QSize(320, 264) << u"Option27"_s;
+        QTest::addRow("%s, 400 × 330", qPrintable(style))
+            << style << QSize(400, 330) << u"Option15"_s;
+        QTest::addRow("%s, 4K full screen", qPrintable(style))
+            << style << QSize(3840, 2160) << u"Option5"_s;
         QTest::addRow("%s, 2 ×", qPrintable(style)) << style << QSize(960, 792) << u"Option27"_s;
         // Scales at which the buttons' edges round to different widths and heights.
         QTest::addRow("%s, 1.25 ×", qPrintable(style)) << style << QSize(600, 495) << u"Option19"_s;
@@ -179,26 +228,27 @@ void TestForm1Marks::standOutAtOneSize_data() {
     }
 }
 
-// Every round mark, on or off, stands out from its cell with a contrast of at least 3 at its
-// strongest pixel (an off mark's ring, an on mark's dot or ring), and all 26 show at one size.
+// Every round mark, on or off, stands out from its cell with a contrast of at least 4.5 at its
+// strongest pixel (an off mark's ring, an on mark's dot or ring), the on mark's dot too, and all
+// 26 show at one size.
 void TestForm1Marks::standOutAtOneSize() {
     QFETCH(QString, style);
     QFETCH(QSize, size);
     QFETCH(QString, on);
-    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
-        QSKIP("the style is not installed here");
-    QApplication::setStyle(style);
+    USE_STYLE_OR_SKIP(style);
     ui::Form1 form;
     QVERIFY(ui::testing::ShowAndActivate(form));
     QVERIFY(ui::testing::ResizeAndWait(form, size));
     ui::testing::ClickOn(form, on);
     QVERIFY(qobject_cast<QRadioButton*>(ControlNamed(form, on))->isChecked());
+    ui::testing::ClickOn(form, u"Text2"_s);
     const QImage grab = SettledGrab(form);
 
     const auto ownPixels = ui::testing::NotUnderALine(form);
     QStringList faults;
     // The marks' widths: a grid line along a button's top edge may cover a row of its mark.
     QMap<int, QStringList> sizes;  // pixels across: the buttons whose marks are that wide
+    QMap<QString, QRect> marks;
     for (const drill::ModeButton button : drill::kModeButtons) {
         const QString name = ui::testing::ControlName(button);
         const QRgb cell = ui::testing::BackgroundOf(ui::testing::RowNamed(name));
@@ -208,11 +258,89 @@ void TestForm1Marks::standOutAtOneSize() {
             faults << u"%1%2: contrast %3"_s.arg(name, name == on ? u" (on)"_s : QString())
                           .arg(mark.contrast, 0, 'f', 2);
         sizes[mark.bounds.width()] << name;
+        marks[name] = mark.bounds;
+    }
+    // The on mark's dot: its pixels that differ from an off mark's of its row.
+    const QString off =
+        ui::testing::RowNamed(on).rect.top == ui::testing::RowNamed(u"Option1"_s).rect.top
+            ? (on == u"Option2" ? u"Option3"_s : u"Option2"_s)
+            : (on == u"Option16" ? u"Option17"_s : u"Option16"_s);
+    if (marks[on].size() == marks[off].size()) {
+        const QImage onMark = grab.copy(marks[on]);
+        const QImage offMark = grab.copy(marks[off]);
+        const QRgb cell = ui::testing::BackgroundOf(ui::testing::RowNamed(on));
+        double dot = 1;
+        for (int y = 0; y < onMark.height(); ++y) {
+            for (int x = 0; x < onMark.width(); ++x) {
+                if (onMark.pixel(x, y) != offMark.pixel(x, y))
+                    dot = std::max(dot, ui::testing::Contrast(onMark.pixel(x, y), cell));
+            }
+        }
+        if (dot < ui::testing::kMarkContrast)
+            faults << u"%1's dot: contrast %2"_s.arg(on).arg(dot, 0, 'f', 2);
     }
     if (sizes.size() > 1) {
         for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
             faults << u"%1 pixels across: %2"_s.arg(it.key()).arg(it.value().join(u','));
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+}
+
+void TestForm1Marks::clearOfGridLines_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QSize>("size");
+    for (const QString& style : Styles()) {
+        for (const QSize size : {QSize(480, 396), QSize(600, 495), QSize(720, 594), QSize(960, 792),
+                                 QSize(320, 264), QSize(1366, 768)}) {
+            QTest::addRow("%s, %d × %d", qPrintable(style), size.width(), size.height())
+                << style << size;
+        }
+    }
+    QTest::addRow("%s, own size", kWideFusion.data()) << QString(kWideFusion) << QSize(480, 396);
+}
+
+// Every pixel of a row header's glyphs and of a round mark, on or off, has at least a pixel of
+// the cell's colour at the window's own size, and as many more as the window has grown, between
+// it and any grid line.
+void TestForm1Marks::clearOfGridLines() {
+    QFETCH(QString, style);
+    QFETCH(QSize, size);
+    USE_STYLE_OR_SKIP(style);
+    ui::Form1 form;
+    QVERIFY(ui::testing::ShowAndActivate(form));
+    QVERIFY(ui::testing::ResizeAndWait(form, size));
+    ui::testing::ClickOn(form, u"Option27"_s);
+    ui::testing::ClickOn(form, u"Option2"_s);
+    ui::testing::ClickOn(form, u"Text2"_s);
+    const QImage grab = SettledGrab(form);
+
+    const double scale = std::min(size.width() / 480.0, size.height() / 396.0);
+    const int gap = std::max(1, static_cast<int>(std::lround(scale)));
+    const std::vector<QRect> nearLines = LineBands(form, gap);
+    const auto underALine = ui::testing::NotUnderALine(form);
+    const QRgb cell = ui::testing::BackgroundOf(ui::testing::RowNamed(u"Option1"_s));
+    QStringList names = {u"Label14"_s, u"Label16"_s};
+    for (const drill::ModeButton button : drill::kModeButtons)
+        names << ui::testing::ControlName(button);
+    QStringList faults;
+    int inked = 0;
+    for (const QString& name : names) {
+        const QRect area = ControlNamed(form, name)->geometry();
+        int near = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (grab.pixel(x, y) == cell || !underALine({x, y}))
+                    continue;
+                ++inked;
+                if (std::ranges::any_of(nearLines,
+                                        [&](const QRect& r) { return r.contains(x, y); }))
+                    ++near;
+            }
+        }
+        if (near > 0)
+            faults << u"%1: %2 pixels within %3 of a line"_s.arg(name).arg(near).arg(gap);
+    }
+    QVERIFY(inked > 0);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 

@@ -17,9 +17,13 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
+#include "tests/ui/screen_measures.h"
 #include "ui/application.h"
 #include "ui/control_table.h"
 #include "ui/drawn_controls.h"
@@ -494,17 +498,31 @@ void TestForm1Scaling::modeButtonMarks_data() {
         QTest::addRow("%d × %d", size.width(), size.height()) << size;
 }
 
-// At a larger or smaller size every mode button's round mark fills the width of the narrowest
-// button, as at 1 ×, so that all of them are one size.
+// At a larger or smaller size every mode button's round mark is as large as the narrowest room
+// any button has for it: its width, and the height of its row between the grid lines with a gap
+// of the cell's colour above and below (a pixel at 1 ×, scaled, never less), so that all of them
+// are one size; each mark is centred across its button and between the lines of its row.
 void TestForm1Scaling::modeButtonMarks() {
     QFETCH(QSize, size);
     ui::Form1 form;
     QVERIFY(ShowAtSizes(form, {size}));
     const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double factor = std::min(size.width() / 480.0, size.height() / 396.0);
+    const int gap = std::max(1, static_cast<int>(std::lround(factor)));
+    // The lines above and below each row: between them, the room clear of them.
+    const auto between = [&](const QString& name) {
+        const bool testRow =
+            ui::testing::RowNamed(name).rect.top == ui::testing::RowNamed(u"Option1"_s).rect.top;
+        const QRect above = ControlNamed(form, testRow ? u"Line6"_s : u"Line10"_s)->geometry();
+        const QRect below = ControlNamed(form, testRow ? u"Line9"_s : u"Line8"_s)->geometry();
+        return std::pair(above.bottom() + 1 + gap, below.top() - 1 - gap);
+    };
     int narrowest = size.width();
-    for (const drill::ModeButton button : drill::kModeButtons)
-        narrowest =
-            std::min(narrowest, ControlNamed(form, ui::testing::ControlName(button))->width());
+    for (const drill::ModeButton button : drill::kModeButtons) {
+        const QString name = ui::testing::ControlName(button);
+        const auto [top, bottom] = between(name);
+        narrowest = std::min({narrowest, ControlNamed(form, name)->width(), bottom - top + 1});
+    }
     for (const drill::ModeButton button : drill::kModeButtons) {
         const QString name = ui::testing::ControlName(button);
         auto* radio = qobject_cast<ui::ModeButtonWidget*>(ControlNamed(form, name));
@@ -520,9 +538,12 @@ void TestForm1Scaling::modeButtonMarks() {
                                   .arg(mark.top());
         QVERIFY2(mark.size() == QSize(narrowest, narrowest) &&
                      std::abs(mark.left() - (area.width() - mark.right() - 1)) <= 1,
-                 qPrintable(where + u"not as wide as the narrowest button"_s));
-        QVERIFY2(std::abs(mark.top() - (area.height() - mark.bottom() - 1)) <= 1,
-                 qPrintable(where + u"not centred"_s));
+                 qPrintable(where + u"not as wide as the narrowest room"_s));
+        const auto [top, bottom] = between(name);
+        const QRect onWindow = mark.translated(area.topLeft());
+        QVERIFY2(onWindow.top() >= top && onWindow.bottom() <= bottom &&
+                     std::abs((onWindow.top() - top) - (bottom - onWindow.bottom())) <= 1,
+                 qPrintable(where + u"not centred between the lines"_s));
 
         // The mark's face, in the style's Base white, spans nearly all of it.
         const QRect face = PixelsOf(image, area, 0xFFFFFFFF);

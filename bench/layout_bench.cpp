@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// One new layout of the shown window, as each step of a resize by the user gives it: a Form1 on
+// the screen (run it with QT_QPA_PLATFORM=offscreen, or on a display) resized in turn to two
+// sizes a little apart, each of which places the 72 controls and works out the marks, the row
+// headers and the focus frames for its scale. Under each style given (Fusion and the Windows
+// style by default). Nothing is asserted.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTest>
+
+#include "ui/application.h"
+#include "ui/form1.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+void OneLayout(benchmark::State& run, const QString& style) {
+    QApplication::setStyle(style);
+    ui::Form1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        run.SkipWithError("the window was not shown");
+        return;
+    }
+    bool wider = false;
+    for (auto _ : run) {
+        wider = !wider;
+        form.resize(wider ? QSize(728, 600) : QSize(720, 594));
+        QCoreApplication::processEvents();
+    }
+}
+
+BENCHMARK_CAPTURE(OneLayout, fusion, u"Fusion"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneLayout, windows, u"Windows"_s)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ui::SetUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

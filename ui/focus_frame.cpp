@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/focus_frame.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/contrast.h"
+#include "ui/mark_palette.h"
+
+namespace ui {
+
+bool FocusSeen(const QImage& unfocused, const QImage& focused, int thickness) {
+    if (unfocused.size() != focused.size() || unfocused.isNull())
+        return false;
+    const QImage before = unfocused.convertToFormat(QImage::Format_RGB32);
+    const QImage after = focused.convertToFormat(QImage::Format_RGB32);
+    long changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* to = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        for (int x = 0; x < before.width(); ++x)
+            changed += Contrast(from[x], to[x]) >= kFocusContrast ? 1 : 0;
+    }
+    const long width = before.width();
+    const long height = before.height();
+    const long inner = std::max(0L, width - 2L * thickness) * std::max(0L, height - 2L * thickness);
+    return changed >= width * height - inner;
+}
+
+QColor FocusColour(QColor preferred, QColor under) {
+    const QColor towards =
+        Contrast(under.rgb(), qRgb(0, 0, 0)) >= Contrast(under.rgb(), qRgb(255, 255, 255))
+            ? QColor(Qt::black)
+            : QColor(Qt::white);
+    for (int tenths = 0; tenths <= 10; ++tenths) {
+        const auto mix = [tenths](int a, int b) {
+            return static_cast<int>(std::lround(a + (b - a) * tenths / 10.0));
+        };
+        const QColor colour(mix(preferred.red(), towards.red()),
+                            mix(preferred.green(), towards.green()),
+                            mix(preferred.blue(), towards.blue()));
+        if (Contrast(colour.rgb(), under.rgb()) >= kFocusContrast)
+            return colour;
+    }
+    return towards;
+}
+
+void DrawFocusFrame(QPainter& painter, QRect control, int inset, const FocusLook& look) {
+    if (look.width <= 0)
+        return;
+    const auto band = [](QSize size, int width) {
+        return size.width() * size.height() -
+               std::max(0, size.width() - 2 * width) * std::max(0, size.height() - 2 * width);
+    };
+    const QRect rect = control.adjusted(inset, inset, -inset, -inset);
+    if (rect.isEmpty())
+        return;
+    const int needed = band(control.size(), look.width);
+    int w = look.width;
+    while (band(rect.size(), w) < needed && 2 * w < std::min(rect.width(), rect.height()))
+        ++w;
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), look.colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), look.colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + w, w, rect.height() - 2 * w), look.colour);
+    painter.fillRect(QRect(rect.right() - w + 1, rect.top() + w, w, rect.height() - 2 * w),
+                     look.colour);
+}
+
+}  // namespace ui
