@@ -14,7 +14,6 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include "ui/application.h"
 #include "ui/form1.h"
 
 namespace {
@@ -41,14 +40,3 @@ BENCHMARK_CAPTURE(OneLayout, fusion, u"Fusion"_s)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(OneLayout, windows, u"Windows"_s)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ui::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -23,14 +23,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTest>
 #include <cstdint>
 #include <memory>
 
-#include "ui/application.h"
 #include "ui/form1.h"
 
 using namespace Qt::StringLiterals;
@@ -113,15 +111,3 @@ void QuestionThroughWindow(benchmark::State& state) {
 BENCHMARK(QuestionThroughWindow)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::SetUpApplication(app);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,13 +14,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
 #include <string>
 
-#include "ui/application.h"
 #include "ui/form1.h"
 
 namespace {
@@ -83,14 +81,3 @@ BENCHMARK(ResidentMemoryAfterQuestions)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ui::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

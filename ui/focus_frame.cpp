@@ -5,6 +5,8 @@
 #include "ui/focus_frame.h"
 
 #include <QPainter>
+#include <QStyleOption>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +49,21 @@ QColor FocusColour(QColor preferred, QColor under) {
             return colour;
     }
     return towards;
+}
+
+QImage DrawnByStyle(const QWidget& control, QStyleOption& option, bool focused,
+                    const StyleDrawing& draw) {
+    option.rect = control.rect();
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (focused)
+        option.state |= QStyle::State_HasFocus;
+    QImage image(control.size() * control.devicePixelRatioF(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(control.devicePixelRatioF());
+    image.fill(control.palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setFont(control.font());
+    draw(*control.style(), option, painter);
+    return image;
 }
 
 void DrawFocusFrame(QPainter& painter, QRect control, int inset, const FocusLook& look) {

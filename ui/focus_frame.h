@@ -15,8 +15,12 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QStyle>
+#include <functional>
 
 class QPainter;
+class QStyleOption;
+class QWidget;
 
 namespace ui {
 
@@ -39,6 +43,14 @@ bool FocusSeen(const QImage& unfocused, const QImage& focused, int thickness);
 // `preferred`, or where it does not stand out from `under` by kFocusContrast, moved towards black
 // or white, whichever stands out more from `under`, as far as it takes.
 QColor FocusColour(QColor preferred, QColor under);
+
+// The control as its style draws it with the focus or without, in the state `option` describes
+// otherwise and hovered over by nothing, on the window's colour at the control's size and pixel
+// ratio. `draw` draws it for no widget: a style that animates the focus
+// (Breeze) would take each drawing for the control's own.
+using StyleDrawing = std::function<void(const QStyle&, const QStyleOption&, QPainter&)>;
+QImage DrawnByStyle(const QWidget& control, QStyleOption& option, bool focused,
+                    const StyleDrawing& draw);
 
 // The focus frame inside a control's rectangle `control`, `inset` pixels in from its edges: as
 // much thicker than the look's width as keeps its area that of a band that thick along the edges.

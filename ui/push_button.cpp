@@ -44,18 +44,11 @@ void PushButtonWidget::setFocusLook(const FocusLook& look) {
 QImage PushButtonWidget::styleDrawing(bool focused) const {
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.rect = rect();
-    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken);
-    if (focused)
-        option.state |= QStyle::State_HasFocus;
-    QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatioF());
-    image.fill(palette().color(QPalette::Window));
-    QPainter painter(&image);
-    painter.setFont(font());
-    // For no widget: a style that animates the focus (Breeze) takes each drawing for the button's.
-    style()->drawControl(QStyle::CE_PushButton, &option, &painter, nullptr);
-    return image;
+    option.state &= ~QStyle::State_Sunken;  // as it stands, not pressed
+    return DrawnByStyle(*this, option, focused,
+                        [](const QStyle& style, const QStyleOption& drawn, QPainter& painter) {
+                            style.drawControl(QStyle::CE_PushButton, &drawn, &painter);
+                        });
 }
 
 void PushButtonWidget::paintEvent(QPaintEvent* event) {

@@ -19,17 +19,10 @@ void TextBoxWidget::setFocusLook(const FocusLook& look) {
 QImage TextBoxWidget::styleDrawing(bool focused) const {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    option.rect = rect();
-    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-    if (focused)
-        option.state |= QStyle::State_HasFocus;
-    QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatioF());
-    image.fill(palette().color(QPalette::Window));
-    QPainter painter(&image);
-    // For no widget: a style that animates the focus (Breeze) takes each drawing for the box's.
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, nullptr);
-    return image;
+    return DrawnByStyle(*this, option, focused,
+                        [](const QStyle& style, const QStyleOption& drawn, QPainter& painter) {
+                            style.drawPrimitive(QStyle::PE_PanelLineEdit, &drawn, &painter);
+                        });
 }
 
 void TextBoxWidget::paintEvent(QPaintEvent* event) {

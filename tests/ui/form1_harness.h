@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 #include "drill/drill_view.h"
 #include "ui/window_shown.h"
@@ -61,6 +62,21 @@ inline QString ControlName(drill::ModeButton button) {
 // The window's pixels as it draws itself now.
 inline QImage Grab(QWidget& form) {
     return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The window's pixels once they have stopped changing, grabbed every `interval` ms: a style may
+// fade a mark from off to on or its focus in (Breeze does), and a grab at once shows the window
+// as it was before.
+inline QImage SettledGrab(QWidget& form, int interval = 100) {
+    QImage last = Grab(form);
+    for (int n = 0; n < 30; ++n) {
+        QTest::qWait(interval);
+        QImage now = Grab(form);
+        if (now == last)
+            break;
+        last = std::move(now);
+    }
+    return last;
 }
 
 // A left click at a point of the window, delivered through the window system: the click goes to

@@ -26,21 +26,9 @@
 
 using namespace Qt::StringLiterals;
 using ui::testing::ControlNamed;
+using ui::testing::SettledGrab;
 
 namespace {
-
-// The pixels of the grab once they have stopped changing: a style may fade its focus in.
-QImage SettledGrab(QWidget& form) {
-    QImage last = ui::testing::Grab(form);
-    for (int n = 0; n < 30; ++n) {
-        QTest::qWait(60);
-        QImage now = ui::testing::Grab(form);
-        if (now == last)
-            break;
-        last = std::move(now);
-    }
-    return last;
-}
 
 // WCAG's least focus indicator: a band `thickness` pixels thick round a rectangle this size.
 int BandArea(QSize size, int thickness) {
@@ -129,10 +117,10 @@ void TestForm1Focus::focusSeen() {
         // click gives it, which selects no text.
         QWidget* elsewhere = ControlNamed(form, name == u"Text4" ? u"Text1"_s : u"Text4"_s);
         elsewhere->setFocus(Qt::OtherFocusReason);
-        const QImage unfocused = SettledGrab(form);
+        const QImage unfocused = SettledGrab(form, 60);
         widget->setFocus(Qt::OtherFocusReason);
         QVERIFY(widget->hasFocus());
-        const QImage focused = SettledGrab(form);
+        const QImage focused = SettledGrab(form, 60);
 
         const QRect area = widget->geometry();
         int changed = 0;

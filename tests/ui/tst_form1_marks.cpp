@@ -35,22 +35,9 @@
 
 using namespace Qt::StringLiterals;
 using ui::testing::ControlNamed;
+using ui::testing::SettledGrab;
 
 namespace {
-
-// The window's pixels once they have stopped changing: a style may fade a mark from off to on
-// (Breeze does), and a grab at once shows the mark that was on before the click.
-QImage SettledGrab(QWidget& form) {
-    QImage last = ui::testing::Grab(form);
-    for (int n = 0; n < 30; ++n) {
-        QTest::qWait(100);
-        QImage now = ui::testing::Grab(form);
-        if (now == last)
-            break;
-        last = std::move(now);
-    }
-    return last;
-}
 
 // Fusion with a round mark of `pixels` pixels, wider than a mode button at any size the tests
 // give the window, as Breeze's mark is: the window must draw it smaller, not cut it.
