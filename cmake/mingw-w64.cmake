@@ -27,7 +27,7 @@ if(NOT QT_HOST_PATH)
     set(QT_HOST_PATH /usr)
 endif()
 if(NOT QT_HOST_PATH_CMAKE_DIR)
-    execute_process(COMMAND dpkg-architecture -qDEB_HOST_MULTIARCH
+    execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
                     OUTPUT_VARIABLE NUPURA_HOST_MULTIARCH OUTPUT_STRIP_TRAILING_WHITESPACE)
     set(QT_HOST_PATH_CMAKE_DIR ${QT_HOST_PATH}/lib/${NUPURA_HOST_MULTIARCH}/cmake)
 endif()
