@@ -31,6 +31,12 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     endif()
     install(FILES ${path} DESTINATION .)
 endforeach()
+# A stripped install (cpack) strips the libraries too: the compiler's runtime comes with its
+# debugging information.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${dlls} COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 # The licences: the program's; Qt's (LGPL 3, and Debian's record of what its source holds);
 # the compiler's runtime and the mingw-w64 libraries it is built on.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licences RENAME nupura-GPL-3.0.txt)

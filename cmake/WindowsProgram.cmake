@@ -14,7 +14,7 @@ find_program(NUPURA_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(NUPURA_ICOTOOL icotool REQUIRED)
 set(icons ${PROJECT_SOURCE_DIR}/data/icons)
 set(windows_dir ${CMAKE_CURRENT_BINARY_DIR}/windows)
-set(NUPURA_ICO ${windows_dir}/nupura.ico)
+set(NUPURA_ICO ${windows_dir}/nupura.ico CACHE INTERNAL "The Windows icon, for the installer too")
 set(NUPURA_MANIFEST ${windows_dir}/nupura.manifest)
 # The drawn sizes up to 64 pixels as they are; 128 and 256 rendered from the SVG and kept as PNG
 # inside the icon, as Windows reads them.

@@ -24,14 +24,16 @@ version=$2
 wine_prefix
 wine_environment
 scratch_dir dir
-users=$WINEPREFIX/drive_c/users/$USER
+user=$(id -un)
+users=$WINEPREFIX/drive_c/users/$user
 programs=$users/AppData/Local/Programs/nupura
 shortcut=$users/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/ぬぷら練習.lnk
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.nupura.Nupura'
 
-# The user's files, but for the temporary folder, where the uninstaller runs a copy of itself.
+# The user's files, but for the temporary folder (Wine's, or Windows'), where the uninstaller
+# runs a copy of itself that Windows removes at the next start.
 user_files() {
-    (cd "$users" && find . -path ./AppData/Local/Temp -prune -o -print | sort)
+    (cd "$users" && find . \( -path ./Temp -o -path ./AppData/Local/Temp \) -prune -o -print | sort)
 }
 # The uninstaller's registry key, as text, into $dir/key.txt; returns 1 where there is none.
 exported_key() {
@@ -51,7 +53,7 @@ timeout 60 wineserver -w || fail "the installer's processes still ran 60 s after
 [ -f "$shortcut" ] || fail "no Start menu entry ぬぷら練習"
 exported_key || fail "no uninstaller registered under $key"
 for entry in '"DisplayName"="ぬぷら練習"' "\"DisplayVersion\"=\"$version\"" \
-    '"Publisher"="The Nupura developers"' '"DisplayIcon"="C:\\users\\'"$USER"'\\AppData\\Local\\Programs\\nupura\\nupura.exe,0"'; do
+    '"Publisher"="The Nupura developers"' '"DisplayIcon"="C:\\users\\'"$user"'\\AppData\\Local\\Programs\\nupura\\nupura.exe,0"'; do
     grep -qxF "$entry" "$dir/key.txt" || fail "the uninstaller's key has no $entry: $(cat "$dir/key.txt")"
 done
 echo "installed: $(cd "$programs" && find . -type f | wc -l) files, Start menu entry, uninstaller registered"
