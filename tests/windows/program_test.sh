@@ -6,7 +6,7 @@
 
 # The real nupura.exe under Wine, in an X server of its own: its window appears titled Form1
 # with a client area of 480 × 396; its client area matches reference images of its own at
-# start-up (but for Text1, where the text cursor blinks), after a click on 練習 三の段 (Option17) and 問題１ (Command1), and after 答え
+# start-up, after a click on 練習 三の段 (Option17) and 問題１ (Command1), and after 答え
 # (Command3); and it ends with status 0 when its window is closed, its Wine server with it.
 #
 #   tests/windows/program_test.sh path/to/nupura.exe path/to/screen_check.exe DLL_DIR...
@@ -35,9 +35,9 @@ screen_check=screen_check
 control_centre option17 Option17 480x396
 control_centre command1 Command1 480x396
 control_centre command3 Command3 480x396
-# Text1, where the text cursor blinks, is left out of the comparisons.
-control_rect text1 Text1 480x396
 
+# A text cursor that does not blink, drawn the same in every shot (Windows' own setting).
+wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f >/dev/null
 background wine "$nupura" >"$dir/nupura.log" 2>&1
 pid=$!
 wid=$(window_named Form1 "$pid") || fail "no window titled Form1 appeared"
@@ -47,10 +47,8 @@ echo "window $wid: Form1, client area ${width} × ${height} at ${left}, ${top}"
 
 # shot NAME: the client area, once it has settled, against reference/NAME.png (or written there).
 shot() {
-    settled_shot "$dir/screen.png" "$((left + text1[0])) $((top + text1[1])) ${text1[2]} ${text1[3]}" ||
-        fail "the screen still changed after 10 s ($differing pixels)"
-    convert "$dir/screen.png" -crop "480x396+$left+$top" +repage "$dir/window.png"
-    blacked_out "$dir/window.png" "$dir/$1.png" "${text1[*]}"
+    settled_shot "$dir/screen.png" || fail "the screen still changed after 10 s ($differing pixels)"
+    convert "$dir/screen.png" -crop "480x396+$left+$top" +repage "$dir/$1.png"
     if [ -n "${NUPURA_WRITE_REFERENCE:-}" ]; then
         mkdir -p "$reference"
         cp "$dir/$1.png" "$reference/$1.png"
