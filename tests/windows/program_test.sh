@@ -44,19 +44,29 @@ wid=$(window_named Form1 "$pid") || fail "no window titled Form1 appeared"
 client_geometry "$wid"
 [ "$width" = 480 ] && [ "$height" = 396 ] || fail "client area is ${width} × ${height}, not 480 × 396"
 echo "window $wid: Form1, client area ${width} × ${height} at ${left}, ${top}"
+xdotool windowfocus --sync "$wid"
 
-# shot NAME: the client area, once it has settled, against reference/NAME.png (or written there).
-shot() {
+# settled_window FILE: the client area, once the screen has settled, into FILE.
+settled_window() {
     settled_shot "$dir/screen.png" || fail "the screen still changed after 10 s ($differing pixels)"
-    convert "$dir/screen.png" -crop "480x396+$left+$top" +repage "$dir/$1.png"
+    convert "$dir/screen.png" -crop "480x396+$left+$top" +repage "$1"
+}
+# shot NAME: the client area against reference/NAME.png (or written there), once it has settled:
+# within 5 s, as the window may still be taking the keyboard focus and showing its text cursor.
+shot() {
     if [ -n "${NUPURA_WRITE_REFERENCE:-}" ]; then
+        sleep 2
         mkdir -p "$reference"
-        cp "$dir/$1.png" "$reference/$1.png"
+        settled_window "$reference/$1.png"
         echo "wrote $reference/$1.png"
         return
     fi
     [ -f "$reference/$1.png" ] || fail "no reference image $reference/$1.png"
-    if ! images_same "$reference/$1.png" "$dir/$1.png"; then
+    as_reference() {
+        settled_window "$dir/$1.png"
+        images_same "$reference/$1.png" "$dir/$1.png"
+    }
+    if ! wait_until -n 10 -i 0.5 as_reference "$1"; then
         cp "$dir/$1.png" "${NUPURA_FAILED_SHOTS:-/tmp}/nupura-windows-$1.png" 2>/dev/null || true
         fail "$1: ${differing:-?} pixels differ from $reference/$1.png"
     fi
