@@ -10,13 +10,17 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/console.h"
 #include "app/desktop_entry.h"
 #include "app/full_screen.h"
+#if defined(__linux__)
 #include "app/window_system.h"
+#endif
 #include "ui/application.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
+    app::UseParentConsole();
     const app::CommandLine line = app::ParseCommandLine(app::ArgumentsOf(argc, argv));
     switch (line.action) {
         case app::CommandLine::Action::ShowHelp:
@@ -31,10 +35,12 @@ int main(int argc, char* argv[]) {
         case app::CommandLine::Action::OpenWindow:
             break;
     }
+#if defined(__linux__)
     if (const auto unreachable = app::UnreachableWindowSystem(app::PlacesFor(line))) {
         std::fprintf(stderr, "%s\n", unreachable->c_str());
         return 1;
     }
+#endif
 
     app::UseDesktopEntry();
     // QApplication takes Qt's own options out of argv.

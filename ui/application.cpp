@@ -32,7 +32,12 @@ void SetUpApplication(QApplication& /*application*/) {
 }
 
 QString ToolkitTranslationsFolder() {
+#if defined(Q_OS_WIN)
+    // A Windows program carries its Qt along, the catalogue beside it.
+    return QCoreApplication::applicationDirPath();
+#else
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
 }
 
 bool LoadToolkitJapanese(const QString& folder) {

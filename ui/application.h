@@ -18,7 +18,8 @@ namespace ui {
 // Sets the application up for the window. Made again, it changes nothing.
 void SetUpApplication(QApplication& application);
 
-// Qt's own folder of catalogues, where Debian's qt6-translations-l10n puts them.
+// Qt's own folder of catalogues, where Debian's qt6-translations-l10n puts them; on Windows, the
+// program's own folder.
 QString ToolkitTranslationsFolder();
 
 // Installs Qt's Japanese catalogue (qtbase_ja.qm) from `folder`, unless this application already

@@ -28,8 +28,17 @@ QFont JapaneseSans(double points) {
 }  // namespace
 
 QStringList JapaneseSansFamilies() {
+#if defined(Q_OS_WIN)
+    // ＭＳ Ｐゴシック comes with Windows' Japanese supplemental fonts, which a Japanese Windows
+    // has; its English name is how Windows lists it to a program in another language. Yu Gothic
+    // UI and Meiryo hold the same characters; Yu Gothic UI is on every Windows 10 and 11. The
+    // Linux faces follow for Wine, which has none of these.
+    return {u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s,  u"Yu Gothic UI"_s,     u"Meiryo"_s,
+            u"IPAPGothic"_s,      u"IPAexGothic"_s, u"Noto Sans CJK JP"_s, u"Source Han Sans JP"_s};
+#else
     return {u"ＭＳ Ｐゴシック"_s,    u"IPAPGothic"_s, u"IPAexGothic"_s, u"Noto Sans CJK JP"_s,
             u"Source Han Sans JP"_s, u"VL PGothic"_s, u"TakaoPGothic"_s};
+#endif
 }
 
 QFont FontFor(const ControlFont& wanted) {

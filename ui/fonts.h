@@ -15,7 +15,8 @@
 
 namespace ui {
 
-// "ＭＳ Ｐゴシック", then "IPAPGothic" and the other Japanese proportional sans-serif faces.
+// "ＭＳ Ｐゴシック", then "IPAPGothic" and the other Japanese proportional sans-serif faces; on
+// Windows, "ＭＳ Ｐゴシック" and the Japanese faces every Windows 10 and 11 has come first.
 QStringList JapaneseSansFamilies();
 
 // The font a control of the table asks for; an empty face gives DefaultFont().

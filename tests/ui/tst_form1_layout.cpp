@@ -215,7 +215,7 @@ void TestForm1Layout::controls() {
         const QStringList families = font.families();
         QVERIFY(families.size() >= 2);
         QCOMPARE(families.front(), ToQString(row.font.face));
-        QCOMPARE(families.at(1), u"IPAPGothic"_s);
+        QCOMPARE(families.at(1), ui::JapaneseSansFamilies().at(1));
         QCOMPARE(font.pointSizeF(), row.font.points);
     }
     QCOMPARE(font.weight(), QFont::Normal);

@@ -3,11 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The round marks of the 26 mode buttons on a light desktop under each style at hand: Fusion,
-// the Windows style, Fusion with a mark wider than the button as Breeze's is and, where it is
-// installed, Breeze itself.
-// At the window's own size and grown, every mark is whole and centred in its button, on and off,
-// and an on mark stands out from an off one; every mark stands out from its cell as WCAG asks of
-// what tells a control's state, and all of them are one size.
+// the Windows style, Qt for Windows' own styles on Windows, Fusion with a mark wider than the
+// button as Breeze's is and, where it is installed, Breeze itself. At the window's own size and
+// grown, every mark is whole and centred in its button, on and off, and an on mark stands out from
+// an off one; every mark stands out from its cell as WCAG asks of what tells a control's state, and
+// all of them are one size.
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -59,6 +59,22 @@ class WideMarkStyle final : public QProxyStyle {
 
 constexpr auto kWideFusion = "Fusion, wide mark"_L1;
 
+// Why no Qt of this platform and version can have the style, or nullptr where one can.
+const char* NoQtHasStyle(const QString& style) {
+    // Breeze for Qt 6 is Plasma 6's and needs Qt 6.6 or later: with an older Qt (Debian 12's)
+    // no release has it, also in CI.
+    if (style == "Breeze"_L1 && QLibraryInfo::version() < QVersionNumber(6, 6))
+        return "Breeze is not built for this Qt";
+#if defined(Q_OS_WIN)
+    if (style == "Windows11"_L1 && QLibraryInfo::version() < QVersionNumber(6, 7))
+        return "windows11 comes with Qt 6.7";
+#else
+    if (style == "WindowsVista"_L1 || style == "Windows11"_L1)
+        return "a style of Qt for Windows";
+#endif
+    return nullptr;
+}
+
 enum class StyleSet : std::uint8_t { Set, NotBuilt, NotInstalled };
 
 // Sets the style of the row, unless it does not exist here.
@@ -67,10 +83,7 @@ StyleSet UseStyle(const QString& style) {
         // Twice the button's width; Breeze's is 20 pixels, where the button is 14 wide.
         QApplication::setStyle(new WideMarkStyle(28));
     } else if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
-        // Breeze for Qt 6 is Plasma 6's and needs Qt 6.6 or later: with an older Qt (Debian 12's)
-        // no release has it, also in CI.
-        return QLibraryInfo::version() < QVersionNumber(6, 6) ? StyleSet::NotBuilt
-                                                              : StyleSet::NotInstalled;
+        return NoQtHasStyle(style) ? StyleSet::NotBuilt : StyleSet::NotInstalled;
     } else {
         QApplication::setStyle(style);
     }
@@ -82,13 +95,16 @@ StyleSet UseStyle(const QString& style) {
     do {                                                    \
         const StyleSet set = UseStyle(style);               \
         if (set == StyleSet::NotBuilt)                      \
-            QSKIP("the style is not built for this Qt");    \
+            QSKIP(NoQtHasStyle(style));                     \
         if (set == StyleSet::NotInstalled)                  \
             NUPURA_SKIP("the style is not installed here"); \
     } while (false)
 
+// The styles the marks are held in: Fusion and the plain Windows style everywhere; Qt for
+// Windows' own, windowsvista and (from Qt 6.7) windows11, on Windows; Breeze where installed.
 const QStringList& Styles() {
-    static const QStringList styles = {u"Fusion"_s, u"Windows"_s, u"Breeze"_s};
+    static const QStringList styles = {u"Fusion"_s, u"Windows"_s, u"WindowsVista"_s, u"Windows11"_s,
+                                       u"Breeze"_s};
     return styles;
 }
 

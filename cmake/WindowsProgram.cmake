@@ -1,0 +1,48 @@
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows program, included from app/CMakeLists.txt: a GUI-subsystem executable that writes
+# its command-line texts to the console it was started from; its icon (16 to 256 pixels, made
+# at build time from the PNGs and the SVG), manifest and version information as resources; and
+# Qt's Japanese catalogue beside it.
+
+set_target_properties(nupura PROPERTIES WIN32_EXECUTABLE ON)
+target_sources(nupura PRIVATE console_windows.cpp)
+
+find_program(NUPURA_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(NUPURA_ICOTOOL icotool REQUIRED)
+set(icons ${PROJECT_SOURCE_DIR}/data/icons)
+set(windows_dir ${CMAKE_CURRENT_BINARY_DIR}/windows)
+set(NUPURA_ICO ${windows_dir}/nupura.ico CACHE INTERNAL "The Windows icon, for the installer too")
+set(NUPURA_MANIFEST ${windows_dir}/nupura.manifest)
+# The drawn sizes up to 64 pixels as they are; 128 and 256 rendered from the SVG and kept as PNG
+# inside the icon, as Windows reads them.
+add_custom_command(
+    OUTPUT ${NUPURA_ICO}
+    COMMAND ${NUPURA_RSVG_CONVERT} -w 128 -h 128 -o ${windows_dir}/128.png
+            ${PROJECT_SOURCE_DIR}/data/org.nupura.Nupura.svg
+    COMMAND ${NUPURA_RSVG_CONVERT} -w 256 -h 256 -o ${windows_dir}/256.png
+            ${PROJECT_SOURCE_DIR}/data/org.nupura.Nupura.svg
+    COMMAND ${NUPURA_ICOTOOL} -c -o ${NUPURA_ICO}
+            ${icons}/16x16/org.nupura.Nupura.png ${icons}/32x32/org.nupura.Nupura.png
+            ${icons}/48x48/org.nupura.Nupura.png ${icons}/64x64/org.nupura.Nupura.png
+            -r ${windows_dir}/128.png -r ${windows_dir}/256.png
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/org.nupura.Nupura.svg
+            ${icons}/16x16/org.nupura.Nupura.png ${icons}/32x32/org.nupura.Nupura.png
+            ${icons}/48x48/org.nupura.Nupura.png ${icons}/64x64/org.nupura.Nupura.png
+    COMMENT "Making the Windows icon"
+    VERBATIM)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/nupura.manifest.in ${NUPURA_MANIFEST} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/nupura.rc.in ${windows_dir}/nupura.rc @ONLY)
+target_sources(nupura PRIVATE ${windows_dir}/nupura.rc ${NUPURA_ICO})
+set_source_files_properties(${windows_dir}/nupura.rc PROPERTIES
+                            OBJECT_DEPENDS "${NUPURA_ICO};${NUPURA_MANIFEST}")
+
+# Qt's Japanese catalogue, Debian's, goes beside the program, where it looks for it on Windows.
+find_file(NUPURA_QTBASE_JA qtbase_ja.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+add_custom_command(TARGET nupura POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${NUPURA_QTBASE_JA}
+                           $<TARGET_FILE_DIR:nupura>
+                   VERBATIM)

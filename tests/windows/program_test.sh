@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The real nupura.exe under Wine, in an X server of its own: its window appears titled Form1
+# with a client area of 480 × 396; its client area matches reference images of its own at
+# start-up, after a click on 練習 三の段 (Option17) and 問題１ (Command1), and after 答え
+# (Command3); and it ends with status 0 when its window is closed, its Wine server with it.
+#
+#   tests/windows/program_test.sh path/to/nupura.exe path/to/screen_check.exe DLL_DIR...
+#
+# NUPURA_WRITE_REFERENCE=1 writes the images anew into tests/windows/reference/ instead of
+# comparing; do that only for a change that is meant to change what the window shows.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../e2e/lib.sh"
+. "$here/wine_lib.sh"
+NUPURA_XVFB_SCREEN=1280x1024x24 rerun_under_xvfb "$@"
+
+nupura=$1
+screen_check_exe=$2
+shift 2
+wine_prefix
+wine_environment "$@"
+scratch_dir dir
+show_on_failure "nupura's output" "$dir/nupura.log"
+reference=$here/reference
+
+# Where the window places a control, from the program's own table (lib.sh's control_rect).
+# (A Windows program ends its lines with CR LF.)
+screen_check() { wine "$screen_check_exe" "$@" | tr -d '\r'; }
+screen_check=screen_check
+control_centre option17 Option17 480x396
+control_centre command1 Command1 480x396
+control_centre command3 Command3 480x396
+
+# A text cursor that does not blink, drawn the same in every shot (Windows' own setting).
+wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f >/dev/null
+background wine "$nupura" >"$dir/nupura.log" 2>&1
+pid=$!
+wid=$(window_named Form1 "$pid") || fail "no window titled Form1 appeared"
+client_geometry "$wid"
+[ "$width" = 480 ] && [ "$height" = 396 ] || fail "client area is ${width} × ${height}, not 480 × 396"
+echo "window $wid: Form1, client area ${width} × ${height} at ${left}, ${top}"
+xdotool windowfocus --sync "$wid"
+
+# settled_window FILE: the client area, once the screen has settled, into FILE.
+settled_window() {
+    settled_shot "$dir/screen.png" || fail "the screen still changed after 10 s ($differing pixels)"
+    convert "$dir/screen.png" -crop "480x396+$left+$top" +repage "$1"
+}
+# shot NAME: the client area against reference/NAME.png (or written there), once it has settled:
+# within 5 s, as the window may still be taking the keyboard focus and showing its text cursor.
+shot() {
+    if [ -n "${NUPURA_WRITE_REFERENCE:-}" ]; then
+        sleep 2
+        mkdir -p "$reference"
+        settled_window "$reference/$1.png"
+        echo "wrote $reference/$1.png"
+        return
+    fi
+    [ -f "$reference/$1.png" ] || fail "no reference image $reference/$1.png"
+    as_reference() {
+        settled_window "$dir/$1.png"
+        images_same "$reference/$1.png" "$dir/$1.png"
+    }
+    if ! wait_until -n 10 -i 0.5 as_reference "$1"; then
+        cp "$dir/$1.png" "${NUPURA_FAILED_SHOTS:-/tmp}/nupura-windows-$1.png" 2>/dev/null || true
+        fail "$1: ${differing:-?} pixels differ from $reference/$1.png"
+    fi
+    echo "$1: as the reference image"
+}
+click() {
+    local -n at=$1
+    xdotool mousemove --window "$wid" "${at[@]}" click 1
+    xdotool mousemove 0 0
+}
+
+shot program_start_up
+click option17
+click command1
+shot program_practice_question
+click command3
+shot program_practice_answer
+
+# Alt+F4 asks Windows to close the window, as a user would.
+xdotool windowfocus --sync "$wid" key alt+F4
+status=0
+wait_until -n 100 -p "$pid" false || true
+if kill -0 "$pid" 2>/dev/null; then
+    fail "nupura.exe still runs 10 s after its window was closed"
+fi
+wait "$pid" || status=$?
+[ "$status" = 0 ] || fail "nupura.exe ended with status $status"
+wine_server_ends nupura.exe || fail "Wine's server outlived nupura.exe"
+echo "PASS"
