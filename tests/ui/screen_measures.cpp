@@ -101,12 +101,27 @@ MarkMeasure MeasureMark(const QImage& image, const QRect& button, QRgb backgroun
     return measure;
 }
 
+namespace {
+
+// The most, in levels of 255 in any channel, that a smoothing fringe differs from its background.
+constexpr int kFringe = 6;
+
+}  // namespace
+
 std::optional<QString> MarkFault(const QImage& image, const QRect& button, QRgb background,
                                  const std::function<bool(QPoint)>& counts, int slack) {
-    const auto isMark = [&](int x, int y) {
-        return image.pixel(x, y) != background && (!counts || counts({x, y}));
+    // A pixel is the mark's where it differs from the background by more than the faint fringe
+    // a style's smoothing leaves round a small ring (a few levels of 255), which no eye tells
+    // from the cell and which would make a whole ring's side look straight.
+    const auto seen = [&](QPoint p) {
+        const QRgb pixel = image.pixel(p);
+        const int apart = std::max({std::abs(qRed(pixel) - qRed(background)),
+                                    std::abs(qGreen(pixel) - qGreen(background)),
+                                    std::abs(qBlue(pixel) - qBlue(background))});
+        return apart > kFringe && (!counts || counts(p));
     };
-    const QRect mark = MeasureMark(image, button, background, counts).bounds;
+    const auto isMark = [&](int x, int y) { return seen({x, y}); };
+    const QRect mark = MeasureMark(image, button, background, seen).bounds;
     if (mark.isEmpty())
         return u"no mark"_s;
     if (std::abs(mark.width() - mark.height()) > slack)

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QVersionNumber>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -135,6 +136,8 @@ class TestForm1Marks : public QObject {
     void clearOfGridLines();
     void cutMarksAreSeen_data();
     void cutMarksAreSeen();
+    void smallStyleRingsAreSeen_data();
+    void smallStyleRingsAreSeen();
 
   private:
     QString style_;
@@ -381,6 +384,45 @@ void TestForm1Marks::cutMarksAreSeen() {
                 .adjusted(diameter / 3.0, diameter / 3.0, -diameter / 3.0, -diameter / 3.0));
     }
     const auto fault = ui::testing::MarkFault(image, image.rect(), background);
+    QVERIFY2(fault.has_value() != whole, qPrintable(fault.value_or(u"whole"_s)));
+}
+
+// An off mark 9 pixels across, as Breeze drew it in a cell at 1 × on a real desktop: its sides end
+// in a fringe a level or two off the cell's colour, which leaves a whole ring round and a cut one
+// straight.
+constexpr QRgb kCellOfTheRing = 0xFFFFFFC0;
+constexpr std::array<QRgb, 81> kStyleRing9 = {
+    0xFFFFFFC0, 0xFFFDFDBF, 0xFFAFBA8D, 0xFF708467, 0xFF556D53, 0xFF708467, 0xFFB0BB8E, 0xFFFDFDBF,
+    0xFFFFFFC0, 0xFFFDFDBF, 0xFF7F9171, 0xFF839380, 0xFFCFD4CF, 0xFFE8E9E8, 0xFFCFD4CF, 0xFF839380,
+    0xFF7F9171, 0xFFFDFDBF, 0xFFAFBA8D, 0xFF839380, 0xFFEFEFEF, 0xFFEFEFEF, 0xFFEFEFEF, 0xFFEFEFEF,
+    0xFFEFEFEF, 0xFF829380, 0xFFB0BB8E, 0xFF708467, 0xFFCFD4CF, 0xFFEFEFEF, 0xFFEFEFEF, 0xFFEFEFEF,
+    0xFFEFEFEF, 0xFFEFEFEF, 0xFFCFD4CF, 0xFF718568, 0xFF556D53, 0xFFE8E9E8, 0xFFEFEFEF, 0xFFEFEFEF,
+    0xFFEFEFEF, 0xFFEFEFEF, 0xFFEFEFEF, 0xFFE7E8E7, 0xFF556D53, 0xFF708467, 0xFFCFD4CF, 0xFFEFEFEF,
+    0xFFEFEFEF, 0xFFEFEFEF, 0xFFEFEFEF, 0xFFEFEFEF, 0xFFCFD4CF, 0xFF718568, 0xFFAFBA8D, 0xFF839380,
+    0xFFEFEFEF, 0xFFEFEFEF, 0xFFEFEFEF, 0xFFEFEFEF, 0xFFEFEFEF, 0xFF829380, 0xFFB0BB8E, 0xFFFDFDBF,
+    0xFF7F9171, 0xFF829380, 0xFFCFD4CF, 0xFFE7E8E7, 0xFFCFD4CF, 0xFF829380, 0xFF7F9171, 0xFFFDFDBF,
+    0xFFFFFFC0, 0xFFFDFDBF, 0xFFB0BB8E, 0xFF718568, 0xFF556D53, 0xFF718568, 0xFFB0BB8E, 0xFFFEFEBF,
+    0xFFFFFFC0,
+};
+
+void TestForm1Marks::smallStyleRingsAreSeen_data() {
+    QTest::addColumn<int>("shown");  // how many of the ring's 9 columns show, from its left
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("whole") << 9 << true;
+    QTest::newRow("a quarter cut") << 7 << false;
+    QTest::newRow("half cut") << 5 << false;
+}
+
+void TestForm1Marks::smallStyleRingsAreSeen() {
+    QFETCH(int, shown);
+    QFETCH(bool, whole);
+    QImage image(15, 15, QImage::Format_RGB32);
+    image.fill(kCellOfTheRing);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < shown; ++x)
+            image.setPixel(3 + x, 3 + y, kStyleRing9[static_cast<std::size_t>(y * 9 + x)]);
+    }
+    const auto fault = ui::testing::MarkFault(image, image.rect(), kCellOfTheRing);
     QVERIFY2(fault.has_value() != whole, qPrintable(fault.value_or(u"whole"_s)));
 }
 
