@@ -266,11 +266,11 @@ control_centre() {
     _centre=($((_rect[0] + _rect[2] / 2)) $((_rect[1] + _rect[3] / 2)))
 }
 
-# start_weston SOCKET LOG: starts a headless Weston (1024 × 640) with its socket SOCKET in
-# XDG_RUNTIME_DIR and its log in LOG, ended at exit; returns once the socket is there, or 1 where
-# it does not start.
+# start_weston SOCKET LOG [WIDTH HEIGHT]: starts a headless Weston (1024 × 640 unless given) with
+# its socket SOCKET in XDG_RUNTIME_DIR and its log in LOG, ended at exit; returns once the socket
+# is there, or 1 where it does not start.
 start_weston() {
-    background weston --backend=headless-backend.so --socket="$1" --idle-time=0 --log="$2" \
-        >/dev/null 2>&1
+    background weston --backend=headless-backend.so --width="${3:-1024}" --height="${4:-640}" \
+        --socket="$1" --idle-time=0 --log="$2" >/dev/null 2>&1
     wait_until -p $! test -S "$XDG_RUNTIME_DIR/$1"
 }

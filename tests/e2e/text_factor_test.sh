@@ -53,9 +53,7 @@ wait_until -p $! test -S "$dir/bus" || skip "no D-Bus session bus starts here: $
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/bus
 
 # Large enough for the layout at 1.5 and Qt's own frame round it.
-background weston --backend=headless-backend.so --width=1280 --height=1024 --socket=nupura-text \
-    --idle-time=0 --log="$dir/weston.log" >/dev/null 2>&1
-wait_until -p $! test -S "$dir/nupura-text" ||
+start_weston nupura-text "$dir/weston.log" 1280 1024 ||
     skip "headless Weston could not be started: $(cat "$dir/weston.log")"
 show_on_failure "the stand-in portal's calls" "$dir/portal.log"
 
