@@ -326,12 +326,13 @@ void Form1::fitGridCells() {
     // The style draws its mark to the size it is given. Where its mark at the window's own size
     // is wider, it is drawn at that size and scaled down, so that it keeps the style's proportions
     // (Breeze's dot vanishes from a mark drawn much smaller), unless its ring, drawn thinner, then
-    // cannot stand out enough: then at its own size. A mark that grew with the layout is drawn at
-    // its own size: scaled by a fraction, its edges would blur.
+    // cannot stand out enough: then at the largest size between at which it can, down to its own
+    // size. A mark that grew with the layout is drawn at its own size: scaled by a fraction, its
+    // edges would blur.
     const QStyle& style = *first->style();
     MarkLook look;
     MarkContrast reached;
-    for (const int drawn : {std::max(side, styled), side}) {
+    for (int drawn = std::max(side, styled); drawn >= side; --drawn) {
         const MarkColours colours =
             MarkPalette(first->palette(), cell, side, first->devicePixelRatioF(),
                         [&](QPainter& painter, const QPalette& palette, bool on) {
