@@ -366,10 +366,18 @@ void Form1::fitFocusFrames() {
     const int thickness = layout_.scale.lineWidth(2);
     const auto lookFor = [thickness](const auto& widget, QPalette::ColorRole under) {
         const int pixels = static_cast<int>(std::lround(thickness * widget.devicePixelRatioF()));
-        if (FocusSeen(widget.styleDrawing(false), widget.styleDrawing(true), pixels))
+        const QImage unfocused = widget.styleDrawing(false);
+        if (FocusSeen(unfocused, widget.styleDrawing(true), pixels))
             return FocusLook{};
-        return FocusLook{thickness, FocusColour(widget.palette().color(QPalette::Highlight),
-                                                widget.palette().color(under))};
+        // The frame thicker where some of its pixels change too little, on the style's edges
+        // (Breeze's rounded corners).
+        FocusLook look{thickness, FocusColour(widget.palette().color(QPalette::Highlight),
+                                              widget.palette().color(under))};
+        for (const int most = 3 * thickness; look.width < most; ++look.width) {
+            if (FocusSeen(unfocused, widget.styleDrawing(true, look), pixels))
+                break;
+        }
+        return look;
     };
     for (QWidget* widget : controls_) {
         if (auto* edit = qobject_cast<TextBoxWidget*>(widget))

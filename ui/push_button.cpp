@@ -41,7 +41,7 @@ void PushButtonWidget::setFocusLook(const FocusLook& look) {
     update();
 }
 
-QImage PushButtonWidget::styleDrawing(bool focused) const {
+QImage PushButtonWidget::styleDrawing(bool focused, const FocusLook& look) const {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.rect = rect();
@@ -55,19 +55,25 @@ QImage PushButtonWidget::styleDrawing(bool focused) const {
     painter.setFont(font());
     // For no widget: a style that animates the focus (Breeze) takes each drawing for the button's.
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, nullptr);
+    if (focused)
+        drawFocusFrame(painter, look);
     return image;
+}
+
+void PushButtonWidget::drawFocusFrame(QPainter& painter, const FocusLook& look) const {
+    // Inside the button's bevel, on its face.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) + 1;
+    DrawFocusFrame(painter, rect(), frame, look);
 }
 
 void PushButtonWidget::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
     if (!hasFocus() || focusLook_.width <= 0)
         return;
-    // Inside the button's bevel, on its face.
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) + 1;
     QPainter painter(this);
-    DrawFocusFrame(painter, rect(), frame, focusLook_);
+    drawFocusFrame(painter, focusLook_);
 }
 
 }  // namespace ui

@@ -16,7 +16,7 @@ void TextBoxWidget::setFocusLook(const FocusLook& look) {
     update();
 }
 
-QImage TextBoxWidget::styleDrawing(bool focused) const {
+QImage TextBoxWidget::styleDrawing(bool focused, const FocusLook& look) const {
     QStyleOptionFrame option;
     initStyleOption(&option);
     option.rect = rect();
@@ -29,19 +29,25 @@ QImage TextBoxWidget::styleDrawing(bool focused) const {
     QPainter painter(&image);
     // For no widget: a style that animates the focus (Breeze) takes each drawing for the box's.
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, nullptr);
+    if (focused)
+        drawFocusFrame(painter, look);
     return image;
+}
+
+void TextBoxWidget::drawFocusFrame(QPainter& painter, const FocusLook& look) const {
+    // Inside the style's frame, on the box's own background.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    DrawFocusFrame(painter, rect(), frame, look);
 }
 
 void TextBoxWidget::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (!hasFocus() || focusLook_.width <= 0)
         return;
-    // Inside the style's frame, on the box's own background.
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
     QPainter painter(this);
-    DrawFocusFrame(painter, rect(), frame, focusLook_);
+    drawFocusFrame(painter, focusLook_);
 }
 
 }  // namespace ui
