@@ -350,6 +350,13 @@ void Form1::fitGridCells() {
             break;
     }
     look.focusColour = FocusColour(first->palette().color(QPalette::Highlight), cell);
+    // The marks were moved towards whichever of black and white stands out more from the cell.
+    look.focusPalette = MarkDrawnIn(look.palette, Contrast(cell.rgb(), qRgb(0, 0, 0)) >=
+                                                          Contrast(cell.rgb(), qRgb(255, 255, 255))
+                                                      ? QColor(Qt::white)
+                                                      : QColor(Qt::black));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        look.focusPalette.setColor(group, QPalette::Base, look.focusColour);
     for (const drill::ModeButton button : drill::kModeButtons) {
         auto* widget = static_cast<ModeButtonWidget*>(modeButton(button));
         look.focusRect = ClearOfLines(widget->geometry(), lines, 0).translated(-widget->pos());

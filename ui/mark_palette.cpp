@@ -70,6 +70,13 @@ MarkContrast MeasureMark(const QImage& off, const QImage& on, QRgb cell) {
     return measure;
 }
 
+QPalette MarkDrawnIn(const QPalette& base, QColor colour) {
+    QPalette colours = base;
+    for (const Roles& roles : RoleSets())
+        colours = Moved(colours, roles, colour, 1);
+    return colours;
+}
+
 MarkContrast MarkContrastWith(const QPalette& colours, QColor cell, int side, double pixelRatio,
                               const MarkDrawing& draw) {
     std::array<QImage, 2> images;

@@ -50,6 +50,9 @@ struct MarkColours {
 MarkColours MarkPalette(const QPalette& base, QColor cell, int side, double pixelRatio,
                         const MarkDrawing& draw);
 
+// `base` with every colour styles draw a mark's outline and dot from set to `colour`.
+QPalette MarkDrawnIn(const QPalette& base, QColor colour);
+
 // The contrast the marks reach when drawn with `colours`.
 MarkContrast MarkContrastWith(const QPalette& colours, QColor cell, int side, double pixelRatio,
                               const MarkDrawing& draw);
