@@ -5,8 +5,9 @@
 // One new layout of the shown window, as each step of a resize by the user gives it: a Form1 on
 // the screen (run it with QT_QPA_PLATFORM=offscreen, or on a display) resized in turn to two
 // sizes a little apart, each of which places the 72 controls and works out the marks, the row
-// headers and the focus frames for its scale. Under each style given (Fusion and the Windows
-// style by default). Nothing is asserted.
+// headers and the focus frames for its scale. Under each style given (Fusion, the Windows style
+// and, where it is installed, Breeze, whose mark is wider than a button, by default). Nothing is
+// asserted.
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,11 @@ BENCHMARK_CAPTURE(OneLayout, windows, u"Windows"_s)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::SetUpApplication(app);
+    if (QStyleFactory::keys().contains(u"Breeze"_s, Qt::CaseInsensitive)) {
+        benchmark::RegisterBenchmark("OneLayout/breeze", [](benchmark::State& run) {
+            OneLayout(run, u"Breeze"_s);
+        })->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
