@@ -5,8 +5,9 @@
 // One new layout of the shown window, as each step of a resize by the user gives it: a Form1 on
 // the screen (run it with QT_QPA_PLATFORM=offscreen, or on a display) resized in turn to two
 // sizes a little apart, each of which places the 72 controls and works out the marks, the row
-// headers and the focus frames for its scale. Under each style given (Fusion and the Windows
-// style by default). Nothing is asserted.
+// headers and the focus frames for its scale. Under each style given (Fusion, the Windows style
+// and, where it is installed, Breeze, whose mark is wider than a button, by default). Nothing is
+// asserted.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,10 @@ namespace {
 using namespace Qt::StringLiterals;
 
 void OneLayout(benchmark::State& run, const QString& style) {
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+        run.SkipWithError("the style is not installed here");
+        return;
+    }
     QApplication::setStyle(style);
     ui::Form1 form;
     form.show();
@@ -38,5 +43,7 @@ void OneLayout(benchmark::State& run, const QString& style) {
 
 BENCHMARK_CAPTURE(OneLayout, fusion, u"Fusion"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OneLayout, windows, u"Windows"_s)->Unit(benchmark::kMillisecond);
+// KDE's style, where it is installed.
+BENCHMARK_CAPTURE(OneLayout, breeze, u"Breeze"_s)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -326,12 +326,13 @@ void Form1::fitGridCells() {
     // The style draws its mark to the size it is given. Where its mark at the window's own size
     // is wider, it is drawn at that size and scaled down, so that it keeps the style's proportions
     // (Breeze's dot vanishes from a mark drawn much smaller), unless its ring, drawn thinner, then
-    // cannot stand out enough: then at its own size. A mark that grew with the layout is drawn at
-    // its own size: scaled by a fraction, its edges would blur.
+    // cannot stand out enough: then at the largest size between at which it can, down to its own
+    // size. A mark that grew with the layout is drawn at its own size: scaled by a fraction, its
+    // edges would blur.
     const QStyle& style = *first->style();
     MarkLook look;
     MarkContrast reached;
-    for (const int drawn : {std::max(side, styled), side}) {
+    for (int drawn = std::max(side, styled); drawn >= side; --drawn) {
         const MarkColours colours =
             MarkPalette(first->palette(), cell, side, first->devicePixelRatioF(),
                         [&](QPainter& painter, const QPalette& palette, bool on) {
@@ -349,6 +350,13 @@ void Form1::fitGridCells() {
             break;
     }
     look.focusColour = FocusColour(first->palette().color(QPalette::Highlight), cell);
+    // The marks were moved towards whichever of black and white stands out more from the cell.
+    look.focusPalette = MarkDrawnIn(look.palette, Contrast(cell.rgb(), qRgb(0, 0, 0)) >=
+                                                          Contrast(cell.rgb(), qRgb(255, 255, 255))
+                                                      ? QColor(Qt::white)
+                                                      : QColor(Qt::black));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        look.focusPalette.setColor(group, QPalette::Base, look.focusColour);
     for (const drill::ModeButton button : drill::kModeButtons) {
         auto* widget = static_cast<ModeButtonWidget*>(modeButton(button));
         look.focusRect = ClearOfLines(widget->geometry(), lines, 0).translated(-widget->pos());
@@ -365,10 +373,18 @@ void Form1::fitFocusFrames() {
     const int thickness = layout_.scale.lineWidth(2);
     const auto lookFor = [thickness](const auto& widget, QPalette::ColorRole under) {
         const int pixels = static_cast<int>(std::lround(thickness * widget.devicePixelRatioF()));
-        if (FocusSeen(widget.styleDrawing(false), widget.styleDrawing(true), pixels))
+        const QImage unfocused = widget.styleDrawing(false);
+        if (FocusSeen(unfocused, widget.styleDrawing(true), pixels))
             return FocusLook{};
-        return FocusLook{thickness, FocusColour(widget.palette().color(QPalette::Highlight),
-                                                widget.palette().color(under))};
+        // The frame thicker where some of its pixels change too little, on the style's edges
+        // (Breeze's rounded corners).
+        FocusLook look{thickness, FocusColour(widget.palette().color(QPalette::Highlight),
+                                              widget.palette().color(under))};
+        for (const int most = 3 * thickness; look.width < most; ++look.width) {
+            if (FocusSeen(unfocused, widget.styleDrawing(true, look), pixels))
+                break;
+        }
+        return look;
     };
     for (QWidget* widget : controls_) {
         if (auto* edit = qobject_cast<TextBoxWidget*>(widget))

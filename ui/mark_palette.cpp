@@ -50,6 +50,7 @@ QPalette Moved(const QPalette& base, const Roles& roles, QColor towards, double 
 
 MarkContrast MeasureMark(const QImage& off, const QImage& on, QRgb cell) {
     MarkContrast measure;
+    double apart = 1;  // how far the on mark's most changed pixel is from the off mark's
     const QImage offPixels = off.convertToFormat(QImage::Format_RGB32);
     const QImage onPixels = on.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < offPixels.height() && y < onPixels.height(); ++y) {
@@ -57,11 +58,23 @@ MarkContrast MeasureMark(const QImage& off, const QImage& on, QRgb cell) {
         const auto* onLine = reinterpret_cast<const QRgb*>(onPixels.constScanLine(y));
         for (int x = 0; x < offPixels.width() && x < onPixels.width(); ++x) {
             measure.ring = std::max(measure.ring, Contrast(offLine[x], cell));
-            if (onLine[x] != offLine[x])
+            if (onLine[x] != offLine[x]) {
                 measure.dot = std::max(measure.dot, Contrast(onLine[x], cell));
+                apart = std::max(apart, Contrast(onLine[x], offLine[x]));
+            }
         }
     }
+    // A dot that vanishes, drawn small, leaves an on mark whose ring alone changes colour: it
+    // stands out from the cell but hardly from an off mark.
+    measure.dot = std::min(measure.dot, apart);
     return measure;
+}
+
+QPalette MarkDrawnIn(const QPalette& base, QColor colour) {
+    QPalette colours = base;
+    for (const Roles& roles : RoleSets())
+        colours = Moved(colours, roles, colour, 1);
+    return colours;
 }
 
 MarkContrast MarkContrastWith(const QPalette& colours, QColor cell, int side, double pixelRatio,

@@ -25,7 +25,8 @@ namespace ui {
 inline constexpr double kMarkContrast = 4.5;
 
 // How strongly a mark stands out from its cell: its off ring's strongest pixel, and the
-// strongest of the pixels where the on mark differs from the off one (its dot).
+// strongest of the pixels where the on mark differs from the off one (its dot), no more than the
+// on mark's strongest difference from the off one, so that on and off tell apart.
 struct MarkContrast {
     double ring = 1;
     double dot = 1;
@@ -48,6 +49,9 @@ struct MarkColours {
 };
 MarkColours MarkPalette(const QPalette& base, QColor cell, int side, double pixelRatio,
                         const MarkDrawing& draw);
+
+// `base` with every colour styles draw a mark's outline and dot from set to `colour`.
+QPalette MarkDrawnIn(const QPalette& base, QColor colour);
 
 // The contrast the marks reach when drawn with `colours`.
 MarkContrast MarkContrastWith(const QPalette& colours, QColor cell, int side, double pixelRatio,

@@ -56,10 +56,10 @@ void ModeButtonWidget::paintEvent(QPaintEvent* event) {
     initStyleOption(&option);
     option.palette = look_.palette;
     if (option.state & QStyle::State_HasFocus) {
-        // The mark's face in the focus colour too, so that nearly all the button changes.
+        // The mark in its focus colours too, so that nearly all the button changes: a button at
+        // the grid's thick edge has little room besides its mark.
         painter.fillRect(look_.focusRect, look_.focusColour);
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            option.palette.setColor(group, QPalette::Base, look_.focusColour);
+        option.palette = look_.focusPalette;
         option.state &= ~QStyle::State_HasFocus;
     }
     DrawMark(painter, *style(), option, look_.rect, look_.drawnSide, this);

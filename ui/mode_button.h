@@ -27,6 +27,10 @@ struct MarkLook {
     // round the caption, which never shows.
     QRect focusRect;
     QColor focusColour;
+    // The colours the mark is drawn in meanwhile: its face in the focus colour, its ring and dot
+    // in whichever of black and white its colours were not moved towards, so that they change
+    // too and stand out from the focus colour.
+    QPalette focusPalette;
 };
 
 // A mode button of the grid. Its caption never shows, so all of its small rectangle is the

@@ -41,26 +41,32 @@ void PushButtonWidget::setFocusLook(const FocusLook& look) {
     update();
 }
 
-QImage PushButtonWidget::styleDrawing(bool focused) const {
+QImage PushButtonWidget::styleDrawing(bool focused, const FocusLook& look) const {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.state &= ~QStyle::State_Sunken;  // as it stands, not pressed
     return DrawnByStyle(*this, option, focused,
-                        [](const QStyle& style, const QStyleOption& drawn, QPainter& painter) {
+                        [&](const QStyle& style, const QStyleOption& drawn, QPainter& painter) {
                             style.drawControl(QStyle::CE_PushButton, &drawn, &painter);
+                            if (focused)
+                                drawFocusFrame(painter, look);
                         });
+}
+
+void PushButtonWidget::drawFocusFrame(QPainter& painter, const FocusLook& look) const {
+    // Inside the button's bevel, on its face.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) + 1;
+    DrawFocusFrame(painter, rect(), frame, look);
 }
 
 void PushButtonWidget::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
     if (!hasFocus() || focusLook_.width <= 0)
         return;
-    // Inside the button's bevel, on its face.
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) + 1;
     QPainter painter(this);
-    DrawFocusFrame(painter, rect(), frame, focusLook_);
+    drawFocusFrame(painter, focusLook_);
 }
 
 }  // namespace ui

@@ -29,14 +29,17 @@ class PushButtonWidget final : public QPushButton {
     // The frame drawn round the caption while the button has the focus, where the style's own
     // focus cannot be seen well enough (ui/focus_frame.h).
     void setFocusLook(const FocusLook& look);
-    // The button as the style draws it at its size, with or without the focus.
-    QImage styleDrawing(bool focused) const;
+    // The button as the style draws it at its size, with or without the focus, and focused, with
+    // the focus frame `look` over it.
+    QImage styleDrawing(bool focused, const FocusLook& look = {}) const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void drawFocusFrame(QPainter& painter, const FocusLook& look) const;
+
     FocusLook focusLook_;
 };
 

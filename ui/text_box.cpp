@@ -16,25 +16,31 @@ void TextBoxWidget::setFocusLook(const FocusLook& look) {
     update();
 }
 
-QImage TextBoxWidget::styleDrawing(bool focused) const {
+QImage TextBoxWidget::styleDrawing(bool focused, const FocusLook& look) const {
     QStyleOptionFrame option;
     initStyleOption(&option);
     return DrawnByStyle(*this, option, focused,
-                        [](const QStyle& style, const QStyleOption& drawn, QPainter& painter) {
+                        [&](const QStyle& style, const QStyleOption& drawn, QPainter& painter) {
                             style.drawPrimitive(QStyle::PE_PanelLineEdit, &drawn, &painter);
+                            if (focused)
+                                drawFocusFrame(painter, look);
                         });
+}
+
+void TextBoxWidget::drawFocusFrame(QPainter& painter, const FocusLook& look) const {
+    // Inside the style's frame, on the box's own background.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    DrawFocusFrame(painter, rect(), frame, look);
 }
 
 void TextBoxWidget::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (!hasFocus() || focusLook_.width <= 0)
         return;
-    // Inside the style's frame, on the box's own background.
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
     QPainter painter(this);
-    DrawFocusFrame(painter, rect(), frame, focusLook_);
+    drawFocusFrame(painter, focusLook_);
 }
 
 }  // namespace ui

@@ -21,13 +21,16 @@ class TextBoxWidget final : public QLineEdit {
     explicit TextBoxWidget(QWidget* parent) : QLineEdit(parent) {}
 
     void setFocusLook(const FocusLook& look);
-    // The box's frame and panel as the style draws them at its size, with or without the focus.
-    QImage styleDrawing(bool focused) const;
+    // The box's frame and panel as the style draws them at its size, with or without the focus,
+    // and focused, with the focus frame `look` over them.
+    QImage styleDrawing(bool focused, const FocusLook& look = {}) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void drawFocusFrame(QPainter& painter, const FocusLook& look) const;
+
     FocusLook focusLook_;
 };
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "ui/control_table.h"
 #include "ui/fonts.h"
@@ -20,8 +21,12 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.resize(480, 396);
     const auto table = ui::ControlTable();
-    const ui::Control& question =
-        *std::ranges::find(table, std::u16string_view(u"Command1"), &ui::Control::name);
+    // A push button is named by its command, not by a name of its own.
+    const auto found =
+        std::ranges::find(table, std::optional(ui::Command::Command1), &ui::Control::command);
+    if (found == table.end())
+        return 1;
+    const ui::Control& question = *found;
     const QString caption = ui::ToQString(question.caption);
     QLabel label(caption, &window);
     label.setFont(ui::CaptionFont(ui::DefaultFont(), caption));

@@ -70,9 +70,13 @@ portal() {
         fail "the stand-in portal did not start"
 }
 # What the program asked the portal, the methods in turn ("ReadOne Read"), or "-" for nothing.
+# Qt's platform themes read settings of their own with ReadAll (Qt 6.8's GNOME theme the colour
+# scheme and the title bar's buttons, KDE's the tablet mode): a ReadAll that does not name the
+# text factor's namespace is theirs, not the program's, and is left out.
 calls() {
     local asked
-    asked=$(grep -v '^ready$' "$dir/portal.log" | cut -d' ' -f1 | paste -sd' ' -)
+    asked=$(awk '$0 != "ready" && !($1 == "ReadAll" && !/org\.gnome\.desktop\.interface/) { print $1 }' \
+        "$dir/portal.log" | paste -sd' ' -)
     echo "${asked:--}"
 }
 

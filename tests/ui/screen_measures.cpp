@@ -139,19 +139,25 @@ std::optional<QString> MarkFault(const QImage& image, const QRect& button, QRgb 
         Edge{u"top", mark.topLeft(), {1, 0}, mark.width()},
         Edge{u"bottom", mark.bottomLeft(), {1, 0}, mark.width()},
     };
-    for (const Edge& edge : edges) {
+    std::array<int, 4> longest{};
+    for (std::size_t e = 0; e < edges.size(); ++e) {
         int run = 0;
-        int longest = 0;
-        for (int n = 0; n < edge.length; ++n) {
-            const QPoint p = edge.start + n * edge.step;
+        for (int n = 0; n < edges[e].length; ++n) {
+            const QPoint p = edges[e].start + n * edges[e].step;
             run = isMark(p.x(), p.y()) ? run + 1 : 0;
-            longest = std::max(longest, run);
+            longest[e] = std::max(longest[e], run);
         }
-        if (longest * 4 > edge.length * 3)
+    }
+    // A small smoothed circle shows faint pixels far along all four of its edges alike; a cut
+    // edge is longer than the edges across it.
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        const int across =
+            e < 2 ? std::max(longest[2], longest[3]) : std::max(longest[0], longest[1]);
+        if (longest[e] * 4 > edges[e].length * 3 && longest[e] > across + 1)
             return u"a straight %1 edge %2 pixels long on a mark %3 pixels across"_s
-                .arg(QString::fromUtf16(edge.name))
-                .arg(longest)
-                .arg(edge.length);
+                .arg(QString::fromUtf16(edges[e].name))
+                .arg(longest[e])
+                .arg(edges[e].length);
     }
     return std::nullopt;
 }

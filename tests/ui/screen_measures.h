@@ -68,10 +68,10 @@ MarkMeasure MeasureMark(const QImage& image, const QRect& button, QRgb backgroun
 // Whether the round mark drawn in a mode button's rectangle of the image is a whole circle:
 // nothing when it is, else what is wrong with it. The mark is the button's pixels that are not
 // the background, of those `counts` accepts (all when it is empty). A cut circle ends in a
-// straight edge, a column or row of the mark's pixels nearly as long as the mark is wide, and is
-// not as wide as it is tall, by more than `slack` pixels: as many rows of the mark as a grid line
-// along the button's edge is thick may lie under it. A smoothing fringe a few levels of 255 off
-// the background is not the mark's.
+// straight edge, a column or row of the mark's pixels nearly as long as the mark is wide and
+// longer than the edges across it, and is not as wide as it is tall, by more than `slack`
+// pixels: as many rows of the mark as a grid line along the button's edge is thick may lie under
+// it. A smoothing fringe a few levels of 255 off the background is not the mark's.
 std::optional<QString> MarkFault(const QImage& image, const QRect& button, QRgb background,
                                  const std::function<bool(QPoint)>& counts = {}, int slack = 1);
 

@@ -102,6 +102,9 @@ void TestForm1Focus::focusSeen() {
     ui::testing::ClickOn(form, u"Option17"_s);
     ui::testing::ClickOn(form, u"Command1"_s);
     QVERIFY(ControlNamed(form, u"Text3"_s)->isVisible());
+    // The pointer off the controls: a style lights up the one under it (Breeze outlines a push
+    // button in the focus colour), which is no part of the focus.
+    QTest::mouseMove(form.windowHandle(), QPoint(1, 1));
 
     const int thickness = std::max(
         2,

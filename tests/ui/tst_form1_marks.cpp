@@ -352,20 +352,36 @@ void TestForm1Marks::clearOfGridLines() {
 
 void TestForm1Marks::cutMarksAreSeen_data() {
     QTest::addColumn<int>("diameter");
-    QTest::addColumn<int>("shown");  // how many of the circle's columns show, from its left
+    QTest::addColumn<int>("drawnAt");  // the side the style draws it at, scaled to the diameter
+    QTest::addColumn<int>("from");     // the first of the circle's columns that shows
+    QTest::addColumn<int>("shown");    // how many of its columns show
     QTest::addColumn<bool>("whole");
     for (const int diameter : {10, 12, 14, 16, 28, 40}) {
-        QTest::addRow("%d pixels, whole", diameter) << diameter << diameter << true;
+        QTest::addRow("%d pixels, whole", diameter)
+            << diameter << diameter << 0 << diameter << true;
         QTest::addRow("%d pixels, a quarter cut", diameter)
-            << diameter << diameter * 3 / 4 << false;
-        QTest::addRow("%d pixels, half cut", diameter) << diameter << diameter / 2 << false;
+            << diameter << diameter << 0 << diameter * 3 / 4 << false;
+        QTest::addRow("%d pixels, half cut", diameter)
+            << diameter << diameter << 0 << diameter / 2 << false;
+        QTest::addRow("%d pixels, an eighth cut on either side", diameter)
+            << diameter << diameter << diameter / 8 << diameter - diameter / 4 << false;
+    }
+    // A 20-pixel mark drawn smaller, as a mode button draws Breeze's: its smoothing leaves faint
+    // pixels far along every edge of a whole circle.
+    for (const int diameter : {9, 11}) {
+        QTest::addRow("20 pixels drawn at %d, whole", diameter)
+            << diameter << 20 << 0 << diameter << true;
+        QTest::addRow("20 pixels drawn at %d, an eighth cut", diameter)
+            << diameter << 20 << 0 << diameter * 7 / 8 << false;
     }
 }
 
-// The check on a ring and dot drawn as a style draws them, smoothed, whole or with its right
-// part cut off as a button's edge cuts a mark wider than the button.
+// The check on a ring and dot drawn as a style draws them, smoothed, whole or with part of it cut
+// off as a button's edges cut a mark wider than the button.
 void TestForm1Marks::cutMarksAreSeen() {
     QFETCH(int, diameter);
+    QFETCH(int, drawnAt);
+    QFETCH(int, from);
     QFETCH(int, shown);
     QFETCH(bool, whole);
     const QRgb background = qRgb(255, 255, 192);
@@ -374,14 +390,18 @@ void TestForm1Marks::cutMarksAreSeen() {
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setClipRect(0, 0, 3 + shown, image.height());
+        // A mode button keeps the mark to its square, as a style's smoothing may spill past it.
+        painter.setClipRect(3 + from, 4, shown, diameter);
+        painter.translate(3, 4);
+        painter.scale(static_cast<double>(diameter) / drawnAt,
+                      static_cast<double>(diameter) / drawnAt);
         painter.setPen(QPen(QColor(120, 120, 120), 1));
         painter.setBrush(Qt::white);
-        painter.drawEllipse(QRectF(3.5, 4.5, diameter - 1, diameter - 1));
+        painter.drawEllipse(QRectF(0.5, 0.5, drawnAt - 1, drawnAt - 1));
         painter.setBrush(Qt::black);
         painter.drawEllipse(
-            QRectF(3, 4, diameter, diameter)
-                .adjusted(diameter / 3.0, diameter / 3.0, -diameter / 3.0, -diameter / 3.0));
+            QRectF(0, 0, drawnAt, drawnAt)
+                .adjusted(drawnAt / 3.0, drawnAt / 3.0, -drawnAt / 3.0, -drawnAt / 3.0));
     }
     const auto fault = ui::testing::MarkFault(image, image.rect(), background);
     QVERIFY2(fault.has_value() != whole, qPrintable(fault.value_or(u"whole"_s)));

@@ -52,6 +52,8 @@ class TestMarkColours : public QObject {
   private Q_SLOTS:
     void markPalette_data();
     void markPalette();
+    void onMarkTellsApart_data();
+    void onMarkTellsApart();
     void focusColour_data();
     void focusColour();
     void focusSeen_data();
@@ -108,6 +110,43 @@ void TestMarkColours::markPalette() {
              qPrintable(u"ring %1, dot %2"_s.arg(reached.ring).arg(reached.dot)));
     QCOMPARE(reached.weakest(), colours.contrast.weakest());
     QCOMPARE(colours.palette != base, changed);
+}
+
+void TestMarkColours::onMarkTellsApart_data() {
+    QTest::addColumn<QColor>("onRing");
+    QTest::addColumn<QColor>("dot");  // none: no dot, the ring alone changes colour
+    QTest::addColumn<bool>("apart");
+    QTest::newRow("a black dot") << QColor(Qt::black) << QColor(Qt::black) << true;
+    QTest::newRow("no dot, a dark blue ring for a black one")
+        << QColor(29, 67, 87) << QColor() << false;
+}
+
+// An on mark tells itself from an off one where it differs from it enough, not only from the
+// cell: a ring that changes from black to dark blue stands out from the cell alike in both.
+void TestMarkColours::onMarkTellsApart() {
+    QFETCH(QColor, onRing);
+    QFETCH(QColor, dot);
+    QFETCH(bool, apart);
+    const QColor cell(255, 255, 192);
+    QPalette base(Qt::white);
+    base.setColor(QPalette::Dark, Qt::black);
+    base.setColor(QPalette::Highlight, onRing);
+    base.setColor(QPalette::Text, dot.isValid() ? dot : QColor(Qt::white));
+    const auto draw = [dot](QPainter& painter, const QPalette& colours, bool on) {
+        const QRectF area(0.5, 0.5, 11, 11);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colours.color(on ? QPalette::Highlight : QPalette::Dark), 1));
+        painter.setBrush(colours.color(QPalette::Base));
+        painter.drawEllipse(area);
+        if (on && dot.isValid()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colours.color(QPalette::Text));
+            painter.drawEllipse(area.adjusted(3.5, 3.5, -3.5, -3.5));
+        }
+    };
+    const ui::MarkContrast measure = ui::MarkContrastWith(base, cell, 12, 1, draw);
+    QVERIFY2(measure.ring >= ui::kMarkContrast, qPrintable(QString::number(measure.ring)));
+    QCOMPARE(measure.dot >= ui::kMarkContrast, apart);
 }
 
 void TestMarkColours::focusColour_data() {
