@@ -46,7 +46,8 @@ struct MarkLook {
 //
 // The round mark is the style's own, drawn alone where its look says, at the side the look gives
 // and scaled down to the mark where that is wider (Breeze's dot vanishes from a mark drawn much
-// smaller than its own). Until it is given a look, the button is drawn as any radio button.
+// smaller than its own), or the program's own where the look says so. Until it is given a look,
+// the button is drawn as any radio button.
 class ModeButtonWidget final : public QRadioButton {
     Q_OBJECT
 
