@@ -30,4 +30,10 @@ double Contrast(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QRgb StarkestAgainst(QRgb rgb) {
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    return Contrast(rgb, black) >= Contrast(rgb, white) ? black : white;
+}
+
 }  // namespace ui

@@ -19,4 +19,7 @@ double Luminance(QRgb rgb);
 // (L1 + 0.05) / (L2 + 0.05), the lighter colour's luminance over the darker's.
 double Contrast(QRgb a, QRgb b);
 
+// Whichever of black and white stands out more from the colour.
+QRgb StarkestAgainst(QRgb rgb);
+
 }  // namespace ui

@@ -34,10 +34,7 @@ bool FocusSeen(const QImage& unfocused, const QImage& focused, int thickness) {
 }
 
 QColor FocusColour(QColor preferred, QColor under) {
-    const QColor towards =
-        Contrast(under.rgb(), qRgb(0, 0, 0)) >= Contrast(under.rgb(), qRgb(255, 255, 255))
-            ? QColor(Qt::black)
-            : QColor(Qt::white);
+    const QColor towards(StarkestAgainst(under.rgb()));
     for (int tenths = 0; tenths <= 10; ++tenths) {
         const auto mix = [tenths](int a, int b) {
             return static_cast<int>(std::lround(a + (b - a) * tenths / 10.0));

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/contrast.h"
 #include "ui/control_factory.h"
 #include "ui/control_table.h"
 #include "ui/drawn_controls.h"
@@ -348,6 +349,21 @@ void Form1::fitGridCells() {
         }
         if (reached.weakest() >= kMarkContrast)
             break;
+    }
+    // A style that draws its mark from the system's theme takes no colours from the palette: the
+    // mark of the program's own then, in whichever of black and white stands out more from the
+    // cell, where it comes nearer the target than the style's.
+    if (reached.weakest() < kMarkContrast) {
+        const QColor ink(StarkestAgainst(cell.rgb()));
+        const QColor face(StarkestAgainst(ink.rgb()));
+        const OwnMark own{ink, face, ink};
+        const MarkContrast ownReaches = MarkContrastWith(
+            look.palette, cell, side, first->devicePixelRatioF(),
+            [&](QPainter& painter, const QPalette&, bool on) {
+                ModeButtonWidget::DrawOwnMark(painter, own, QRect(0, 0, side, side), on);
+            });
+        if (ownReaches.weakest() > reached.weakest())
+            look.own = own;
     }
     look.focusColour = FocusColour(first->palette().color(QPalette::Highlight), cell);
     // The marks were moved towards whichever of black and white stands out more from the cell.

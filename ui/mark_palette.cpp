@@ -104,10 +104,7 @@ MarkColours MarkPalette(const QPalette& base, QColor cell, int side, double pixe
     };
     if (best.contrast.weakest() >= kMarkContrast)
         return best;
-    const QColor towards =
-        Contrast(cell.rgb(), qRgb(0, 0, 0)) >= Contrast(cell.rgb(), qRgb(255, 255, 255))
-            ? QColor(Qt::black)
-            : QColor(Qt::white);
+    const QColor towards(StarkestAgainst(cell.rgb()));
     // Each set of colours alone first, so that a style's other colours stay its own; then all
     // of them together.
     Roles all;

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace ui {
 
@@ -44,6 +45,26 @@ void ModeButtonWidget::DrawMark(QPainter& painter, const QStyle& style, QStyleOp
     painter.restore();
 }
 
+void ModeButtonWidget::DrawOwnMark(QPainter& painter, const OwnMark& colours, QRect mark, bool on) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(mark);
+    // The ring's pen centred on whole pixels, so that its outermost pixels are wholly its colour.
+    const int width = std::max(1, (mark.width() + 4) / 10);
+    const double inset = width / 2.0;
+    const QRectF ring = QRectF(mark).adjusted(inset, inset, -inset, -inset);
+    painter.setPen(QPen(colours.ring, width));
+    painter.setBrush(colours.face);
+    painter.drawEllipse(ring);
+    if (on) {
+        const double margin = mark.width() * 0.28;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.dot);
+        painter.drawEllipse(QRectF(mark).adjusted(margin, margin, -margin, -margin));
+    }
+    painter.restore();
+}
+
 void ModeButtonWidget::paintEvent(QPaintEvent* event) {
     if (look_.rect.isEmpty()) {
         QRadioButton::paintEvent(event);
@@ -55,12 +76,20 @@ void ModeButtonWidget::paintEvent(QPaintEvent* event) {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.palette = look_.palette;
-    if (option.state & QStyle::State_HasFocus) {
+    const bool focused = option.state & QStyle::State_HasFocus;
+    if (focused) {
         // The mark in its focus colours too, so that nearly all the button changes: a button at
         // the grid's thick edge has little room besides its mark.
         painter.fillRect(look_.focusRect, look_.focusColour);
         option.palette = look_.focusPalette;
         option.state &= ~QStyle::State_HasFocus;
+    }
+    if (look_.own) {
+        OwnMark colours = *look_.own;
+        if (focused)
+            colours.face = look_.focusColour;
+        DrawOwnMark(painter, colours, look_.rect, isChecked());
+        return;
     }
     DrawMark(painter, *style(), option, look_.rect, look_.drawnSide, this);
 }

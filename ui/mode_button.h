@@ -8,10 +8,18 @@
 #include <QPalette>
 #include <QRadioButton>
 #include <QRect>
+#include <optional>
 
 class QStyleOptionButton;
 
 namespace ui {
+
+// A round mark of the program's own: a ring on a face, and a dot in it while the button is on.
+struct OwnMark {
+    QColor ring;
+    QColor face;
+    QColor dot;
+};
 
 // How a mode button draws its round mark. The window works it out for the whole grid whenever it
 // lays the grid out or its style or colours change (Form1::applyLayout), and hands it to each
@@ -22,6 +30,10 @@ struct MarkLook {
     QRect rect;  // in the button's own coordinates
     int drawnSide = 0;
     QPalette palette;
+    // Where no palette makes the style's mark stand out enough (a style that draws it from the
+    // system's theme rather than from the colours it is given), the mark of the program's own
+    // that the button draws instead, in the same place and at the same size.
+    std::optional<OwnMark> own;
     // While the button has the focus, the part of its cell it covers, up to the grid lines, and
     // the mark's face are filled in this colour (ui/focus_frame.h): the style's own focus goes
     // round the caption, which never shows.
@@ -38,7 +50,8 @@ struct MarkLook {
 //
 // The round mark is the style's own, drawn alone where its look says, at the side the look gives
 // and scaled down to the mark where that is wider (Breeze's dot vanishes from a mark drawn much
-// smaller than its own). Until it is given a look, the button is drawn as any radio button.
+// smaller than its own), or the program's own where the look says so. Until it is given a look,
+// the button is drawn as any radio button.
 class ModeButtonWidget final : public QRadioButton {
     Q_OBJECT
 
@@ -59,6 +72,8 @@ class ModeButtonWidget final : public QRadioButton {
     // draws it for `widget` (none: no animation of the button's state).
     static void DrawMark(QPainter& painter, const QStyle& style, QStyleOptionButton option,
                          QRect mark, int side, const QWidget* widget);
+    // Draws the program's own mark in `mark`, on or off.
+    static void DrawOwnMark(QPainter& painter, const OwnMark& colours, QRect mark, bool on);
 
   protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }

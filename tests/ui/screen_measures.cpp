@@ -4,7 +4,9 @@
 
 #include "tests/ui/screen_measures.h"
 
+#include <QLibraryInfo>
 #include <QTest>
+#include <QVersionNumber>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -18,6 +20,24 @@
 namespace ui::testing {
 
 using namespace Qt::StringLiterals;
+
+const char* NoQtHasStyle(const QString& style) {
+    // Breeze for Qt 6 is Plasma 6's and needs Qt 6.6 or later: with an older Qt (Debian 12's)
+    // no release has it, also in CI.
+    if (style.compare("Breeze"_L1, Qt::CaseInsensitive) == 0 &&
+        QLibraryInfo::version() < QVersionNumber(6, 6))
+        return "Breeze is not built for this Qt";
+#if defined(Q_OS_WIN)
+    if (style.compare("Windows11"_L1, Qt::CaseInsensitive) == 0 &&
+        QLibraryInfo::version() < QVersionNumber(6, 7))
+        return "windows11 comes with Qt 6.7";
+#else
+    if (style.compare("WindowsVista"_L1, Qt::CaseInsensitive) == 0 ||
+        style.compare("Windows11"_L1, Qt::CaseInsensitive) == 0)
+        return "a style of Qt for Windows";
+#endif
+    return nullptr;
+}
 
 QPalette SchemePalette(QColor text, QColor window, QColor base, QColor button) {
     QPalette palette(text, button, button.lighter(150), button.darker(150), button.darker(120),

@@ -29,6 +29,10 @@ inline constexpr double kTextContrast = 4.5;
 // tell its state, the window 4.5, as of text.
 inline constexpr double kMarkContrast = 4.5;
 
+// Why no Qt of this platform and version can have the style (Breeze before Qt 6.6, Qt for
+// Windows' own styles elsewhere, windows11 before Qt 6.7), or nullptr where one can.
+const char* NoQtHasStyle(const QString& style);
+
 // A desktop's scheme with the given text, window, box and button colours.
 QPalette SchemePalette(QColor text, QColor window, QColor base, QColor button);
 // Breeze Dark's colours.

@@ -6,14 +6,13 @@
 // buttons — can be seen, as WCAG 2.2 asks of a focus indicator: the pixels that change when the
 // control takes the focus change by a contrast of at least 3, and cover at least as many pixels
 // as a band two pixels thick (at the window's own size, scaled) round the control. Under each
-// style at hand, on a light and a dark desktop, at 1 × and 2 ×.
+// style at hand (Fusion, the Windows style, Qt for Windows' own on Windows, Breeze where
+// installed), on a light and a dark desktop, at 1 × and 2 ×.
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <QVersionNumber>
 #include <algorithm>
 #include <cmath>
 
@@ -70,7 +69,8 @@ void TestForm1Focus::focusSeen_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QSize>("size");
-    for (const QString& style : {u"Fusion"_s, u"Windows"_s, u"Breeze"_s}) {
+    for (const QString& style :
+         {u"Fusion"_s, u"Windows"_s, u"WindowsVista"_s, u"Windows11"_s, u"Breeze"_s}) {
         for (const bool dark : {false, true}) {
             for (const QSize size : {QSize(480, 396), QSize(960, 792)}) {
                 QTest::addRow("%s, %s, %d × %d", qPrintable(style), dark ? "dark" : "light",
@@ -86,10 +86,8 @@ void TestForm1Focus::focusSeen() {
     QFETCH(bool, dark);
     QFETCH(QSize, size);
     if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
-        // Breeze for Qt 6 is Plasma 6's and needs Qt 6.6 or later: with an older Qt (Debian 12's)
-        // no release has it, also in CI.
-        if (QLibraryInfo::version() < QVersionNumber(6, 6))
-            QSKIP("the style is not built for this Qt");
+        if (const char* why = ui::testing::NoQtHasStyle(style))
+            QSKIP(why);
         NUPURA_SKIP("the style is not installed here");
     }
     QApplication::setStyle(style);

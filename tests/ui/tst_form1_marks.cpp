@@ -10,14 +10,13 @@
 // all of them are one size.
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMap>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
-#include <QVersionNumber>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -60,21 +59,36 @@ class WideMarkStyle final : public QProxyStyle {
 
 constexpr auto kWideFusion = "Fusion, wide mark"_L1;
 
-// Why no Qt of this platform and version can have the style, or nullptr where one can.
-const char* NoQtHasStyle(const QString& style) {
-    // Breeze for Qt 6 is Plasma 6's and needs Qt 6.6 or later: with an older Qt (Debian 12's)
-    // no release has it, also in CI.
-    if (style == "Breeze"_L1 && QLibraryInfo::version() < QVersionNumber(6, 6))
-        return "Breeze is not built for this Qt";
-#if defined(Q_OS_WIN)
-    if (style == "Windows11"_L1 && QLibraryInfo::version() < QVersionNumber(6, 7))
-        return "windows11 comes with Qt 6.7";
-#else
-    if (style == "WindowsVista"_L1 || style == "Windows11"_L1)
-        return "a style of Qt for Windows";
-#endif
-    return nullptr;
-}
+// Fusion with a faint mark in fixed colours, whatever the palette, as a style that draws it from
+// the system's theme (windowsvista) does: no palette makes it stand out, and the window must draw
+// a mark of its own.
+class ThemedMarkStyle final : public QProxyStyle {
+  public:
+    ThemedMarkStyle() : QProxyStyle(QStyleFactory::create(u"Fusion"_s)) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorRadioButton) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QColor(190, 190, 190));
+        painter->setBrush(Qt::white);
+        const QRectF ring = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter->drawEllipse(ring);
+        if (option->state & State_On) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QColor(150, 150, 150));
+            const double margin = option->rect.width() / 3.0;
+            painter->drawEllipse(ring.adjusted(margin, margin, -margin, -margin));
+        }
+        painter->restore();
+    }
+};
+
+constexpr auto kThemedFusion = "Fusion, themed mark"_L1;
 
 enum class StyleSet : std::uint8_t { Set, NotBuilt, NotInstalled };
 
@@ -83,8 +97,10 @@ StyleSet UseStyle(const QString& style) {
     if (style == kWideFusion) {
         // Twice the button's width; Breeze's is 20 pixels, where the button is 14 wide.
         QApplication::setStyle(new WideMarkStyle(28));
+    } else if (style == kThemedFusion) {
+        QApplication::setStyle(new ThemedMarkStyle);
     } else if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
-        return NoQtHasStyle(style) ? StyleSet::NotBuilt : StyleSet::NotInstalled;
+        return ui::testing::NoQtHasStyle(style) ? StyleSet::NotBuilt : StyleSet::NotInstalled;
     } else {
         QApplication::setStyle(style);
     }
@@ -96,16 +112,17 @@ StyleSet UseStyle(const QString& style) {
     do {                                                    \
         const StyleSet set = UseStyle(style);               \
         if (set == StyleSet::NotBuilt)                      \
-            QSKIP(NoQtHasStyle(style));                     \
+            QSKIP(ui::testing::NoQtHasStyle(style));        \
         if (set == StyleSet::NotInstalled)                  \
             NUPURA_SKIP("the style is not installed here"); \
     } while (false)
 
-// The styles the marks are held in: Fusion and the plain Windows style everywhere; Qt for
-// Windows' own, windowsvista and (from Qt 6.7) windows11, on Windows; Breeze where installed.
+// The styles the marks are held in: Fusion and the plain Windows style everywhere, and Fusion
+// with a mark that takes no colours from the palette; Qt for Windows' own, windowsvista and (from
+// Qt 6.7) windows11, on Windows; Breeze where installed.
 const QStringList& Styles() {
-    static const QStringList styles = {u"Fusion"_s, u"Windows"_s, u"WindowsVista"_s, u"Windows11"_s,
-                                       u"Breeze"_s};
+    static const QStringList styles = {u"Fusion"_s,    u"Windows"_s, u"WindowsVista"_s,
+                                       u"Windows11"_s, u"Breeze"_s,  QString(kThemedFusion)};
     return styles;
 }
 
