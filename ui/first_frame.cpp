@@ -44,10 +44,12 @@ class FirstFrameWatch final : public QObject {
             // exposure is handled; the action comes after that, from the event loop. A shown native
             // window's resize and move events come from the window system (on X11 from the window
             // manager's configure), the size first and then the place of one change: the action
-            // comes after both.
-            const bool now = moment_ == Moment::FirstFrame
-                                 ? event->type() == QEvent::Expose && window_->isExposed()
-                                 : event->type() == QEvent::Resize || event->type() == QEvent::Move;
+            // comes after both, once the window has a frame.
+            const bool now =
+                moment_ == Moment::FirstFrame
+                    ? event->type() == QEvent::Expose && window_->isExposed()
+                    : (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+                          !window_->frameMargins().isNull();
             if (now) {
                 window_->removeEventFilter(this);
                 QMetaObject::invokeMethod(this, &FirstFrameWatch::run, Qt::QueuedConnection);
