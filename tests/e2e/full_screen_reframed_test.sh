@@ -69,8 +69,9 @@ xdotool key Escape
 # counts is the geometry the window keeps.
 wait_until in_state normal "$normal" || true
 wait_until -i 0.3 kept_geometry || fail "the window kept changing: $state, $geometry"
-[ "$state" = normal ] && [ "$geometry" = "$normal" ] ||
+if [ "$state" != normal ] || [ "$geometry" != "$normal" ]; then
     fail "the window is $state, $geometry; not normal, $normal"
+fi
 echo "after Esc: $state, $geometry"
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
 echo "PASS"
