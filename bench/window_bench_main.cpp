@@ -5,8 +5,9 @@
 // The main of the benchmarks that run the real window: the application set up as the program
 // sets it up, on the offscreen platform unless another is asked for, then Google Benchmark's run.
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include "ui/application.h"
 
