@@ -14,7 +14,8 @@ namespace ui {
 
 namespace {
 
-// What a watch waits for: the native window's first exposure, or its next new geometry.
+// What a watch waits for: the native window's first exposure, or its next new geometry with a
+// frame.
 enum class Moment : bool { FirstFrame, FramedAgain };
 
 // Watches the widget until it is shown, then its native window until the moment comes. It is none
