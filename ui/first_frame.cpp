@@ -14,13 +14,17 @@ namespace ui {
 
 namespace {
 
-// Watches the widget until it is shown, then its native window until its first exposure. It is none
+// What a watch waits for: the native window's first exposure, or its next new geometry with a
+// frame.
+enum class Moment : bool { FirstFrame, FramedAgain };
+
+// Watches the widget until it is shown, then its native window until the moment comes. It is none
 // of the widget's children (a window's children are its controls) and goes with the widget, or once
 // it has run the action.
 class FirstFrameWatch final : public QObject {
   public:
-    FirstFrameWatch(QWidget& widget, std::function<void()> action)
-        : widget_(&widget), action_(std::move(action)) {
+    FirstFrameWatch(QWidget& widget, Moment moment, std::function<void()> action)
+        : widget_(&widget), moment_(moment), action_(std::move(action)) {
         connect(&widget, &QObject::destroyed, this, [this] { delete this; });
         if (QWindow* window = widget.windowHandle())
             watch(*window);
@@ -38,8 +42,16 @@ class FirstFrameWatch final : public QObject {
             }
         } else if (watched == window_) {
             // The first frame is painted and handed to the window system while the first
-            // exposure is handled; the action comes after that, from the event loop.
-            if (event->type() == QEvent::Expose && window_->isExposed()) {
+            // exposure is handled; the action comes after that, from the event loop. A shown native
+            // window's resize and move events come from the window system (on X11 from the window
+            // manager's configure), the size first and then the place of one change: the action
+            // comes after both, once the window has a frame.
+            const bool now =
+                moment_ == Moment::FirstFrame
+                    ? event->type() == QEvent::Expose && window_->isExposed()
+                    : (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+                          !window_->frameMargins().isNull();
+            if (now) {
                 window_->removeEventFilter(this);
                 QMetaObject::invokeMethod(this, &FirstFrameWatch::run, Qt::QueuedConnection);
             }
@@ -60,6 +72,7 @@ class FirstFrameWatch final : public QObject {
     }
 
     QWidget* widget_;
+    Moment moment_;
     QPointer<QWindow> window_;
     std::function<void()> action_;
 };
@@ -67,7 +80,11 @@ class FirstFrameWatch final : public QObject {
 }  // namespace
 
 void AfterFirstFrame(QWidget& window, std::function<void()> action) {
-    new FirstFrameWatch(window, std::move(action));
+    new FirstFrameWatch(window, Moment::FirstFrame, std::move(action));
+}
+
+void AfterFramedAgain(QWidget& window, std::function<void()> action) {
+    new FirstFrameWatch(window, Moment::FramedAgain, std::move(action));
 }
 
 }  // namespace ui

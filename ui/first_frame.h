@@ -22,4 +22,13 @@ namespace ui {
 // shown, or while it is shown but not yet exposed.
 void AfterFirstFrame(QWidget& window, std::function<void()> action);
 
+// Runs `action` once, from the event loop, after the shown top-level `window` is next given a
+// new size or place by the window system with a frame round it: on X11 once the window manager
+// has configured it anew and framed it, say as it leaves full screen (a window manager may first
+// give it its new geometry unframed, and frame it with a later one). A size or place the window
+// only asked for does not count until the window system has given it, nor does one without a
+// frame. Nothing watches the window after that; where the window is deleted first, the action
+// does not run. Called while the window is shown.
+void AfterFramedAgain(QWidget& window, std::function<void()> action);
+
 }  // namespace ui

@@ -75,13 +75,9 @@ QRect Opening(QMargins frame) {
                            TextScale(DesktopTextFactor()));
 }
 
-// Fits the shown window to the frame the window system has given it: if its frame does not lie
-// wholly in the screen's available area, or the estimated frame left the layout smaller than it
-// need be, the window takes the size and place the actual frame allows. A window that has been
-// maximised, made full screen or given another size than `built` since is left as it is.
-void FitToFrame(QWidget& form, QSize built) {
-    if (form.windowState() != Qt::WindowNoState || form.size() != built)
-        return;
+// Fits the shown, normal window to the frame the window system has given it: the size and place a
+// normal start gives it, at `place` where the frame allows, with that frame round it.
+void FitToFrame(QWidget& form, QPoint place) {
     const QRect client = form.geometry();
     const QRect outer = form.frameGeometry();
     const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
@@ -89,8 +85,8 @@ void FitToFrame(QWidget& form, QSize built) {
     QScreen* screen = form.screen();
     if (!screen)
         return;
-    const QRect fitted = OpeningGeometry(screen->availableGeometry(), frame, client.topLeft(),
-                                         TextScale(DesktopTextFactor()));
+    const QRect fitted =
+        OpeningGeometry(screen->availableGeometry(), frame, place, TextScale(DesktopTextFactor()));
     if (PlacedByWindowSystem()) {
         if (fitted.size() != client.size())
             form.resize(fitted.size());
@@ -112,9 +108,14 @@ Form1::Form1() {
     else
         setGeometry(area);
     setMinimumSize(MinimumClientArea());
+    // Once shown: if its frame does not lie wholly in the screen's available area, or the
+    // estimated frame left the layout smaller than it need be, the window takes the size and place
+    // the actual frame allows. A window that has been maximised, made full screen or given another
+    // size since is left as it is.
     AfterFirstFrame(*this, [this, built = size()] {
         openedFullScreen_ = isFullScreen();
-        FitToFrame(*this, built);
+        if (windowState() == Qt::WindowNoState && size() == built)
+            FitToFrame(*this, geometry().topLeft());
     });
     setPalette(WindowPalette());
     setAutoFillBackground(true);
@@ -189,14 +190,28 @@ void Form1::toggleFullScreen() {
 void Form1::leaveFullScreen() {
     const Qt::WindowStates state =
         (windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized)) | stateBeforeFullScreen_;
-    if (!openedFullScreen_ || !PlacedByWindowSystem()) {
+    if (!openedFullScreen_) {
         setWindowState(state);
+        return;
+    }
+    openedFullScreen_ = false;
+    if (!PlacedByWindowSystem()) {
+        // A window manager that has never framed the window as a normal one may give it back with
+        // a frame of the size and place it asked for as a client area (GNOME Shell on X11 does),
+        // its title bar inside them. Once it has framed it again, the window fits itself to that
+        // frame at a normal start's place, as a normal start does.
+        const QPoint place = normalGeometry().topLeft();
+        setWindowState(state);
+        if (state == Qt::WindowNoState)
+            AfterFramedAgain(*this, [this, place] {
+                if (windowState() == Qt::WindowNoState)
+                    FitToFrame(*this, place);
+            });
         return;
     }
     // A compositor that has never had the window as a normal one has no place of its own for it,
     // and GNOME and KWin put it in the screen's top left corner, under a top panel. Shown anew,
     // it is placed as at a normal start.
-    openedFullScreen_ = false;
     const QSize normal = normalGeometry().size();
     hide();
     setWindowState(state);

@@ -5,7 +5,8 @@
 // Acting once a window's first frame is on the screen (ui/first_frame.h), on a real desktop: run
 // by tests/ui/on-desktop on X11 (Xvfb and openbox) and on Wayland (headless Weston). The action
 // runs once, after the window's first exposure and its first painted frame, and never again;
-// not at all for a window deleted first. And the window that opens full screen is full screen in
+// not at all for a window deleted first; likewise once a shown window is next framed anew, given
+// a new size by the window system. And the window that opens full screen is full screen in
 // its first frame, and Esc gives it back at a normal start's size (on X11 its place; on Wayland
 // it is shown anew, for the compositor to place); leaving full screen gives back the state it
 // left, normal or maximised, with its size.
@@ -85,6 +86,7 @@ class TestFirstFrame : public QObject {
     void runsOnceAfterTheFirstFrame();
     void notForAWindowDeletedFirst_data();
     void notForAWindowDeletedFirst();
+    void runsOnceWhenFramedAgain();
     void fullScreenFromTheStart();
     void leavingFullScreen_data();
     void leavingFullScreen();
@@ -147,23 +149,64 @@ void TestFirstFrame::runsOnceAfterTheFirstFrame() {
     QCOMPARE(runs, 1);
 }
 
+enum class Moment { FirstFrame, FramedAgain };
+
 void TestFirstFrame::notForAWindowDeletedFirst_data() {
+    QTest::addColumn<Moment>("moment");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("never shown") << false;
-    QTest::newRow("shown, deleted before its first frame") << true;
+    QTest::newRow("first frame, never shown") << Moment::FirstFrame << false;
+    QTest::newRow("first frame, shown, deleted before it") << Moment::FirstFrame << true;
+    QTest::newRow("framed again, resized, deleted at once") << Moment::FramedAgain << true;
 }
 
 void TestFirstFrame::notForAWindowDeletedFirst() {
+    QFETCH(Moment, moment);
     QFETCH(bool, shown);
     int runs = 0;
     {
         QWidget window;
-        ui::AfterFirstFrame(window, [&] { ++runs; });
-        if (shown)
+        if (moment == Moment::FirstFrame) {
+            ui::AfterFirstFrame(window, [&] { ++runs; });
+            if (shown)
+                window.show();
+        } else {
             window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            ui::AfterFramedAgain(window, [&] { ++runs; });
+            window.resize(300, 180);
+        }
     }
     QTest::qWait(300);
     QCOMPARE(runs, 0);
+}
+
+// Once the shown window is framed again: not for paints, updates and exposures, nor for a
+// geometry it only asked for, but once the window system has given it its new size; once.
+void TestFirstFrame::runsOnceWhenFramedAgain() {
+    QWidget window;
+    window.resize(200, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(200);
+    int runs = 0;
+    QSize framed;
+    ui::AfterFramedAgain(window, [&] {
+        ++runs;
+        framed = window.windowHandle()->size();
+    });
+    window.update();
+    window.windowHandle()->requestUpdate();
+    QTest::qWait(300);
+    QCOMPARE(runs, 0);
+
+    window.resize(300, 180);
+    QTRY_COMPARE(runs, 1);
+    QCOMPARE(framed, QSize(300, 180));
+    window.resize(260, 150);
+    window.move(window.pos() + QPoint(20, 10));
+    QTRY_COMPARE(window.windowHandle()->size(), QSize(260, 150));
+    QTest::qWait(300);
+    QCOMPARE(runs, 1);
 }
 
 // --full-screen: the window's first frame is already full screen and covers the screen; Esc then

@@ -1,0 +1,237 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A window manager for the tests, as small as will do, that brings a window that was mapped full
+// screen back from full screen as some desktops do: with a frame of the size and place the
+// window asked for as its client area, the title bar inside them. It draws no frames and
+// reparents nothing; the frame is the title bar it reports in _NET_FRAME_EXTENTS (0, 0, 37, 0),
+// none while a window is full screen. Normal windows get what they ask for; a window made full
+// screen once mapped comes back to the client area it had. Out of full screen, a window is given
+// its frame's area unframed first and framed a moment later.
+//
+//   restoring_wm
+//
+// Runs on $DISPLAY until it is ended; exits 1 where another window manager runs there.
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kTitleBar = 37;
+
+xcb_connection_t* connection;
+xcb_screen_t* screen;
+
+xcb_atom_t Atom(const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+struct Rect {
+    std::int16_t x, y;
+    std::uint16_t width, height;
+};
+
+struct Managed {
+    bool fullScreen = false;
+    Rect restore{};  // the client area it comes back to from full screen
+};
+
+std::map<xcb_window_t, Managed> windows;
+xcb_atom_t netWmState, netWmStateFullScreen, netFrameExtents;
+
+void SetAtoms(xcb_window_t window, xcb_atom_t property, const std::vector<xcb_atom_t>& atoms) {
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
+}
+
+void SetFrame(xcb_window_t window, bool framed) {
+    const std::uint32_t extents[4] = {0, 0, framed ? kTitleBar : 0, 0};  // left, right, top, bottom
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, netFrameExtents,
+                        XCB_ATOM_CARDINAL, 32, 4, extents);
+}
+
+void Configure(xcb_window_t window, Rect rect) {
+    const std::uint32_t values[4] = {static_cast<std::uint32_t>(rect.x),
+                                     static_cast<std::uint32_t>(rect.y), rect.width, rect.height};
+    xcb_configure_window(connection, window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+}
+
+Rect Geometry(xcb_window_t window) {
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        &std::free);
+    if (!reply)
+        return {};
+    return {reply->x, reply->y, reply->width, reply->height};
+}
+
+bool AsksFullScreen(xcb_window_t window) {
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, netWmState, XCB_ATOM_ATOM, 0, 32),
+            nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    for (int n = 0; n < count; ++n)
+        if (atoms[n] == netWmStateFullScreen)
+            return true;
+    return false;
+}
+
+void MakeFullScreen(xcb_window_t window, Managed& managed, bool fullScreen) {
+    if (fullScreen == managed.fullScreen)
+        return;
+    managed.fullScreen = fullScreen;
+    SetAtoms(
+        window, netWmState,
+        fullScreen ? std::vector<xcb_atom_t>{netWmStateFullScreen} : std::vector<xcb_atom_t>{});
+    if (fullScreen) {
+        SetFrame(window, false);
+        Configure(window, {0, 0, screen->width_in_pixels, screen->height_in_pixels});
+        return;
+    }
+    // Back from full screen in two steps, as a window manager that frames windows apart from
+    // placing them may: first the whole frame's area with no frame yet, a moment later the frame
+    // and the client area inside it.
+    const Rect& restore = managed.restore;
+    Configure(window, {restore.x, static_cast<std::int16_t>(restore.y - kTitleBar), restore.width,
+                       static_cast<std::uint16_t>(restore.height + kTitleBar)});
+    xcb_flush(connection);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    SetFrame(window, true);
+    Configure(window, restore);
+}
+
+void Map(xcb_window_t window) {
+    Managed& managed = windows[window];
+    const Rect asked = Geometry(window);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &events);
+    if (AsksFullScreen(window)) {
+        // Mapped full screen: what it asked for as its client area is taken for its frame.
+        managed.restore = {asked.x, static_cast<std::int16_t>(asked.y + kTitleBar), asked.width,
+                           static_cast<std::uint16_t>(asked.height - kTitleBar)};
+        managed.fullScreen = true;
+        SetFrame(window, false);
+        Configure(window, {0, 0, screen->width_in_pixels, screen->height_in_pixels});
+    } else {
+        SetFrame(window, true);
+    }
+    xcb_map_window(connection, window);
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+}
+
+void ConfigureAsked(const xcb_configure_request_event_t& request) {
+    const auto found = windows.find(request.window);
+    if (found != windows.end() && found->second.fullScreen)
+        return;
+    std::uint32_t values[4];
+    std::uint16_t mask = 0;
+    int n = 0;
+    for (const auto& [bit, value] :
+         {std::pair<std::uint16_t, std::uint32_t>{XCB_CONFIG_WINDOW_X,
+                                                  static_cast<std::uint32_t>(request.x)},
+          {XCB_CONFIG_WINDOW_Y, static_cast<std::uint32_t>(request.y)},
+          {XCB_CONFIG_WINDOW_WIDTH, request.width},
+          {XCB_CONFIG_WINDOW_HEIGHT, request.height}}) {
+        if (request.value_mask & bit) {
+            mask |= bit;
+            values[n++] = value;
+        }
+    }
+    xcb_configure_window(connection, request.window, mask, values);
+}
+
+void StateAsked(const xcb_client_message_event_t& message) {
+    const auto found = windows.find(message.window);
+    if (found == windows.end() || message.type != netWmState)
+        return;
+    const std::uint32_t action = message.data.data32[0];  // 0 remove, 1 add, 2 toggle
+    if (message.data.data32[1] != netWmStateFullScreen &&
+        message.data.data32[2] != netWmStateFullScreen)
+        return;
+    Managed& managed = found->second;
+    const bool fullScreen = action == 2 ? !managed.fullScreen : action == 1;
+    if (fullScreen && !managed.fullScreen)
+        managed.restore = Geometry(message.window);
+    MakeFullScreen(message.window, managed, fullScreen);
+}
+
+}  // namespace
+
+int main() {
+    connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fputs("restoring_wm: no X server\n", stderr);
+        return 1;
+    }
+    screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const std::uint32_t rootEvents =
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    if (xcb_request_check(connection,
+                          xcb_change_window_attributes_checked(connection, screen->root,
+                                                               XCB_CW_EVENT_MASK, &rootEvents))) {
+        std::fputs("restoring_wm: another window manager runs\n", stderr);
+        return 1;
+    }
+    netWmState = Atom("_NET_WM_STATE");
+    netWmStateFullScreen = Atom("_NET_WM_STATE_FULLSCREEN");
+    netFrameExtents = Atom("_NET_FRAME_EXTENTS");
+    // Named on the root window, as a window manager names itself, with what it supports.
+    const xcb_window_t check = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, check, screen->root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t supportingCheck = Atom("_NET_SUPPORTING_WM_CHECK");
+    for (const xcb_window_t window : {screen->root, check})
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, supportingCheck,
+                            XCB_ATOM_WINDOW, 32, 1, &check);
+    const char name[] = "restoring_wm";
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, check, Atom("_NET_WM_NAME"),
+                        Atom("UTF8_STRING"), 8, sizeof name - 1, name);
+    SetAtoms(screen->root, Atom("_NET_SUPPORTED"),
+             {netWmState, netWmStateFullScreen, netFrameExtents, supportingCheck});
+    xcb_flush(connection);
+
+    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+        switch (event->response_type & 0x7f) {
+            case XCB_MAP_REQUEST:
+                Map(reinterpret_cast<xcb_map_request_event_t*>(event)->window);
+                break;
+            case XCB_CONFIGURE_REQUEST:
+                ConfigureAsked(*reinterpret_cast<xcb_configure_request_event_t*>(event));
+                break;
+            case XCB_CLIENT_MESSAGE:
+                StateAsked(*reinterpret_cast<xcb_client_message_event_t*>(event));
+                break;
+            case XCB_DESTROY_NOTIFY:
+                windows.erase(reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window);
+                break;
+            default:
+                break;
+        }
+        std::free(event);
+        xcb_flush(connection);
+    }
+    return 0;
+}
