@@ -45,7 +45,9 @@ while [ -e "/tmp/.X11-unix/X$file_only" ] || [ -e "/tmp/.X$file_only-lock" ] ||
     grep -q "@/tmp/.X11-unix/X$file_only\$" /proc/net/unix; do
     file_only=$((file_only + 1))
 done
-background Xvfb ":$file_only" -nolisten tcp -nolisten local 2>"$dir/file-only.log"
+# It does not start over when its last client leaves, as Xvfb does by default: the program's
+# check for an X server would be that client, and Qt would meet the server starting over.
+background Xvfb ":$file_only" -nolisten tcp -nolisten local -noreset 2>"$dir/file-only.log"
 wait_until -p $! test -S "/tmp/.X11-unix/X$file_only" || {
     echo "Xvfb said: $(cat "$dir/file-only.log")" >&2
     skip "no second X server can be started at :$file_only"
