@@ -32,32 +32,8 @@ QT_QPA_PLATFORM=xcb background "$nupura" --full-screen >"$dir/nupura.log" 2>&1
 pid=$!
 wid=$(window_named Form1 "$pid") || fail "no window titled Form1 appeared"
 
-measure() {
-    client_geometry "$wid"
-    geometry="$width × $height at $left, $top"
-    if xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; then
-        state=full
-    else
-        state=normal
-    fi
-}
-in_state() {
-    measure
-    [ "$state" = "$1" ] && [ "$geometry" = "$2" ]
-}
-wait_for() {
-    wait_until in_state "$1" "$2" || fail "the window is $state, $geometry; not $1, $2"
-}
-# Whether the geometry is the one measured last time.
-previous=
-kept_geometry() {
-    local before=$previous
-    measure
-    previous=$geometry
-    [ "$geometry" = "$before" ]
-}
 
-wait_for full "1280 × 1024 at 0, 0"
+wait_for_window_state "$wid" full "1280 × 1024 at 0, 0"
 echo "window $wid: full screen, $geometry"
 # Where a normal start places the window (on this 1280 × 1024 screen, its own place), below its
 # title bar: the window manager's frame is the title bar above it.
@@ -67,8 +43,8 @@ normal="$own_width × $own_height at $own_left, $own_top"
 xdotool key Escape
 # The window manager gives the window its frame's area for a moment before it frames it: what
 # counts is the geometry the window keeps.
-wait_until in_state normal "$normal" || true
-wait_until -i 0.3 kept_geometry || fail "the window kept changing: $state, $geometry"
+wait_until in_window_state "$wid" normal "$normal" || true
+wait_until -i 0.3 kept_window_geometry "$wid" || fail "the window kept changing: $state, $geometry"
 if [ "$state" != normal ] || [ "$geometry" != "$normal" ]; then
     fail "the window is $state, $geometry; not normal, $normal"
 fi

@@ -59,31 +59,6 @@ wait_until test -n "$(first_mapped_frame)" || fail "the window's frame was not s
     fail "the window was first mapped in a frame at $(first_mapped_frame), not full screen"
 echo "first mapped full screen: its frame $(first_mapped_frame)"
 
-measure() {
-    client_geometry "$wid"
-    geometry="$width × $height at $left, $top"
-    if xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; then
-        state=full
-    else
-        state=normal
-    fi
-}
-# Waits until the window is in state $1 with the geometry $2.
-in_state() {
-    measure
-    [ "$state" = "$1" ] && [ "$geometry" = "$2" ]
-}
-# Whether the geometry is the one measured last time.
-previous=
-kept_geometry() {
-    local before=$previous
-    measure
-    previous=$geometry
-    [ "$geometry" = "$before" ]
-}
-wait_for() {
-    wait_until in_state "$1" "$2" || fail "the window is $state, $geometry; not $1, $2"
-}
 # Text1 has the focus and its text cursor blinks: Text1 at full screen, with a few pixels around
 # it, is left out wherever two shots are compared ("left top width height").
 control_rect text1 Text1 1280x1024
@@ -94,7 +69,7 @@ shoot() {
         fail "the screen kept changing: $differing pixels differ between the last two shots"
 }
 
-wait_for full "1280 × 1024 at 0, 0"
+wait_for_window_state "$wid" full "1280 × 1024 at 0, 0"
 echo "window $wid: full screen, $geometry"
 shoot "$dir/opened.png"
 
@@ -122,11 +97,11 @@ read -r own_left own_top own_width own_height < <("$screen_check" window)
 normal="$own_width × $own_height at $own_left, $own_top"
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
 xdotool key Escape
-wait_for normal "$normal"
+wait_for_window_state "$wid" normal "$normal"
 echo "after Esc: $state, $geometry"
 
 xdotool key F11
-wait_for full "1280 × 1024 at 0, 0"
+wait_for_window_state "$wid" full "1280 × 1024 at 0, 0"
 shoot "$dir/f11.png"
 for shot in opened f11; do
     blacked_out "$dir/$shot.png" "$dir/$shot-masked.png" "$caret"
@@ -139,25 +114,26 @@ echo "after F11: $state, $geometry, the same pixels as at the start"
 # F11 and Esc: maximised again, at the size it had; restored by a double click, its own size and
 # place again.
 xdotool key Escape
-wait_for normal "$normal"
+wait_for_window_state "$wid" normal "$normal"
 xdotool mousemove $((own_left + own_width / 2)) $((own_top - 8)) click --repeat 2 --delay 100 1
 maximised() {
-    measure
+    window_state "$wid"
     xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT &&
         [ "${geometry%% × *}" = 1280 ]
 }
 wait_until maximised || fail "the window was not maximised: $state, $geometry"
-wait_until -i 0.3 kept_geometry || fail "the maximised window kept changing: $geometry"
+wait_until -i 0.3 kept_window_geometry "$wid" ||
+    fail "the maximised window kept changing: $geometry"
 maximised_geometry=$geometry
 echo "maximised: $geometry"
 xdotool key F11
-wait_for full "1280 × 1024 at 0, 0"
+wait_for_window_state "$wid" full "1280 × 1024 at 0, 0"
 xdotool key Escape
 wait_until maximised || fail "after F11 and Esc the window is $state, $geometry; not maximised"
-wait_for normal "$maximised_geometry"
+wait_for_window_state "$wid" normal "$maximised_geometry"
 echo "maximised, F11, Esc: maximised again, $geometry"
 xdotool mousemove 640 $((top - 8)) click --repeat 2 --delay 100 1
-wait_for normal "$normal"
+wait_for_window_state "$wid" normal "$normal"
 echo "restored: $geometry"
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
 echo "PASS"

@@ -182,6 +182,35 @@ client_geometry() {
     unset -f field
 }
 
+# window_state WINDOW: the window's client area, "WIDTH × HEIGHT at LEFT, TOP", in the variable
+# geometry, and in state "full" where the window manager has it full screen, else "normal".
+window_state() {
+    client_geometry "$1"
+    geometry="$width × $height at $left, $top"
+    if xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; then
+        state=full
+    else
+        state=normal
+    fi
+}
+# in_window_state WINDOW STATE GEOMETRY: whether the window is in that state with that geometry.
+in_window_state() {
+    window_state "$1"
+    [ "$state" = "$2" ] && [ "$geometry" = "$3" ]
+}
+# wait_for_window_state WINDOW STATE GEOMETRY: waits until it is, else fails naming what it is.
+wait_for_window_state() {
+    wait_until in_window_state "$@" || fail "the window is $state, $geometry; not $2, $3"
+}
+# kept_window_geometry WINDOW: whether its geometry is the one this measured the time before.
+kept_geometry_before=
+kept_window_geometry() {
+    local before=$kept_geometry_before
+    window_state "$1"
+    kept_geometry_before=$geometry
+    [ "$geometry" = "$before" ]
+}
+
 # A window manager names itself on the root window once it runs.
 wm_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
