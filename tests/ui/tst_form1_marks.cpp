@@ -126,6 +126,18 @@ const QStringList& Styles() {
     return styles;
 }
 
+// The window at `size` with the round marks `on` turned on and the focus in Text2, away from the
+// marks (a focused mark shows the focus: tst_form1_focus), once its pixels have settled; a null
+// image where the window could not be shown active at that size.
+QImage MarksShown(ui::Form1& form, QSize size, const QStringList& on) {
+    if (!ui::testing::ShowAndActivate(form) || !ui::testing::ResizeAndWait(form, size))
+        return {};
+    for (const QString& name : on)
+        ui::testing::ClickOn(form, name);
+    ui::testing::ClickOn(form, u"Text2"_s);
+    return SettledGrab(form);
+}
+
 // The pixels of a grab that lie under a line of the shown window, with `gap` pixels round each.
 std::vector<QRect> LineBands(const QWidget& form, int gap) {
     std::vector<QRect> bands;
@@ -186,14 +198,9 @@ void TestForm1Marks::wholeAndCentred() {
     QFETCH(QSize, size);
     USE_STYLE_OR_SKIP(style);
     ui::Form1 form;
-    QVERIFY(ui::testing::ShowAndActivate(form));
-    QVERIFY(ui::testing::ResizeAndWait(form, size));
     // One mark of each row on, as the start-up's Option1 is.
-    ui::testing::ClickOn(form, u"Option27"_s);
-    ui::testing::ClickOn(form, u"Option1"_s);
-    // The focus elsewhere: a focused mark shows the focus (tst_form1_focus).
-    ui::testing::ClickOn(form, u"Text2"_s);
-    const QImage grab = SettledGrab(form);
+    const QImage grab = MarksShown(form, size, {u"Option27"_s, u"Option1"_s});
+    QVERIFY(!grab.isNull());
 
     const auto ownPixels = ui::testing::NotUnderALine(form);
     QStringList faults;
@@ -260,12 +267,9 @@ void TestForm1Marks::standOutAtOneSize() {
     QFETCH(QString, on);
     USE_STYLE_OR_SKIP(style);
     ui::Form1 form;
-    QVERIFY(ui::testing::ShowAndActivate(form));
-    QVERIFY(ui::testing::ResizeAndWait(form, size));
-    ui::testing::ClickOn(form, on);
+    const QImage grab = MarksShown(form, size, {on});
+    QVERIFY(!grab.isNull());
     QVERIFY(qobject_cast<QRadioButton*>(ControlNamed(form, on))->isChecked());
-    ui::testing::ClickOn(form, u"Text2"_s);
-    const QImage grab = SettledGrab(form);
 
     const auto ownPixels = ui::testing::NotUnderALine(form);
     QStringList faults;
@@ -330,12 +334,8 @@ void TestForm1Marks::clearOfGridLines() {
     QFETCH(QSize, size);
     USE_STYLE_OR_SKIP(style);
     ui::Form1 form;
-    QVERIFY(ui::testing::ShowAndActivate(form));
-    QVERIFY(ui::testing::ResizeAndWait(form, size));
-    ui::testing::ClickOn(form, u"Option27"_s);
-    ui::testing::ClickOn(form, u"Option2"_s);
-    ui::testing::ClickOn(form, u"Text2"_s);
-    const QImage grab = SettledGrab(form);
+    const QImage grab = MarksShown(form, size, {u"Option27"_s, u"Option2"_s});
+    QVERIFY(!grab.isNull());
 
     const double scale = std::min(size.width() / 480.0, size.height() / 396.0);
     const int gap = std::max(1, static_cast<int>(std::lround(scale)));
