@@ -16,7 +16,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <algorithm>
 
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
@@ -63,9 +62,11 @@ QStringList TabOrder(bool withText3) {
 // y: the pixel outside each edge, the edge and the pixel inside it, and the quarters and middle,
 // where the round mark and the empty part beside it lie.
 QList<int> ClickLines(int size) {
-    QList<int> lines{-1, 0, 1, size / 4, size / 2, size * 3 / 4, size - 2, size - 1, size};
-    std::ranges::sort(lines);
-    lines.erase(std::ranges::unique(lines).begin(), lines.end());
+    QList<int> lines;
+    for (const int line : {-1, 0, 1, size / 4, size / 2, size * 3 / 4, size - 2, size - 1, size}) {
+        if (!lines.contains(line))
+            lines << line;
+    }
     return lines;
 }
 
