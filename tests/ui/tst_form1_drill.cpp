@@ -328,7 +328,7 @@ void TestForm1Drill::modeButtonClicks() {
                     (on ? stray : missed) << u"(%1,%2)"_s.arg(x).arg(y);
             }
         }
-        const QString where = u"%1 (%2 × %3)"_s.arg(name).arg(area.width()).arg(area.height());
+        const QString where = u"%1 (%2x%3)"_s.arg(name).arg(area.width()).arg(area.height());
         if (!missed.isEmpty())
             faults << where + u": clicks that do nothing at "_s + missed.join(u' ');
         if (!stray.isEmpty())
