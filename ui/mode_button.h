@@ -76,6 +76,8 @@ class ModeButtonWidget final : public QRadioButton {
     static void DrawOwnMark(QPainter& painter, const OwnMark& colours, QRect mark, bool on);
 
   protected:
+    // The whole rectangle: the style's own hit area, the mark and the caption's text, leaves out
+    // the rows above and below the mark and, in the Windows styles, the right edge.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void paintEvent(QPaintEvent* event) override;
 

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Form1 at work: its opening state, the focus chain, a whole drill run by clicks and typing,
-// clicks that must change nothing, the keyboard, input methods and the drill's view.
+// clicks on the mode buttons' whole rectangles, clicks that must change nothing, the keyboard,
+// input methods and the drill's view.
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -12,10 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
+#include "tests/ui/screen_measures.h"
 #include "ui/application.h"
 #include "ui/control_table.h"
 #include "ui/form1.h"
@@ -54,6 +58,18 @@ QStringList TabOrder(bool withText3) {
     return names;
 }
 
+// Where a click on a rectangle `size` pixels large is tried, in its own coordinates, along x or
+// y: the pixel outside each edge, the edge and the pixel inside it, and the quarters and middle,
+// where the round mark and the empty part beside it lie.
+QList<int> ClickLines(int size) {
+    QList<int> lines;
+    for (const int line : {-1, 0, 1, size / 4, size / 2, size * 3 / 4, size - 2, size - 1, size}) {
+        if (!lines.contains(line))
+            lines << line;
+    }
+    return lines;
+}
+
 const QString kStartUp = u"Text1= Text2= Text3=() Text4= on=Option1"_s;
 
 }  // namespace
@@ -64,7 +80,8 @@ class TestForm1Drill : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { ui::SetUpApplication(*qApp); }
+    void initTestCase();
+    void cleanup();
     void openingState_data();
     void openingState();
     void focusChain();
@@ -72,6 +89,8 @@ class TestForm1Drill : public QObject {
     void tabKey();
     void drill_data();
     void drill();
+    void modeButtonClicks_data();
+    void modeButtonClicks();
     void clicksChangeNothing_data();
     void clicksChangeNothing();
     void keyboard_data();
@@ -81,7 +100,20 @@ class TestForm1Drill : public QObject {
     void inputMethod_data();
     void inputMethod();
     void drillView();
+
+  private:
+    QString style_;
 };
+
+void TestForm1Drill::initTestCase() {
+    ui::SetUpApplication(*qApp);
+    style_ = QApplication::style()->name();
+}
+
+void TestForm1Drill::cleanup() {
+    if (QApplication::style()->name() != style_)
+        QApplication::setStyle(style_);
+}
 
 void TestForm1Drill::openingState_data() {
     QTest::addColumn<bool>("show");
@@ -248,6 +280,61 @@ void TestForm1Drill::drill() {
         QVERIFY2(Shown(form) == step.shown,
                  qPrintable(step.action + u": "_s + Shown(form) + u", expected "_s + step.shown));
     }
+}
+
+void TestForm1Drill::modeButtonClicks_data() {
+    QTest::addColumn<QString>("style");
+    for (const QString& style :
+         {u"Fusion"_s, u"Windows"_s, u"WindowsVista"_s, u"Windows11"_s, u"Breeze"_s})
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+// A click on a mode button's rectangle, on its round mark, its edges and corners and the empty
+// part beside the mark alike, turns it on and selects its mode, as a click anywhere on a Windows
+// radio button does; a click on a pixel just outside it does neither. The buttons at the grid's
+// four corners, in each style, whatever part of the rectangle the style itself counts as the
+// button's.
+void TestForm1Drill::modeButtonClicks() {
+    QFETCH(QString, style);
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+        if (const char* why = ui::testing::NoQtHasStyle(style))
+            QSKIP(why);
+        NUPURA_SKIP("the style is not installed here");
+    }
+    QApplication::setStyle(style);
+    ui::Form1 form;
+    QVERIFY(ui::testing::ShowAndActivate(form));
+
+    // Each button, and a neighbour turned on before each click, as the drill's view turns it on.
+    using enum drill::ModeButton;
+    const std::pair<QString, drill::ModeButton> buttons[] = {{u"Option1"_s, Option2},
+                                                             {u"Option14"_s, Option12},
+                                                             {u"Option15"_s, Option16},
+                                                             {u"Option27"_s, Option26}};
+    QStringList faults;
+    for (const auto& [name, other] : buttons) {
+        const auto* radio = qobject_cast<const QRadioButton*>(ControlNamed(form, name));
+        QVERIFY(radio);
+        const QRect area = radio->geometry();
+        QStringList missed;
+        QStringList stray;
+        for (const int y : ClickLines(area.height())) {
+            for (const int x : ClickLines(area.width())) {
+                form.SetModeButtonOn(other);
+                form.SetBoxText(drill::Box::Text1, "5");
+                ClickAt(form, area.topLeft() + QPoint(x, y));
+                const bool on = radio->isChecked() && form.GetBoxText(drill::Box::Text1).empty();
+                if (on != radio->rect().contains(x, y))
+                    (on ? stray : missed) << u"(%1,%2)"_s.arg(x).arg(y);
+            }
+        }
+        const QString where = u"%1 (%2x%3)"_s.arg(name).arg(area.width()).arg(area.height());
+        if (!missed.isEmpty())
+            faults << where + u": clicks that do nothing at "_s + missed.join(u' ');
+        if (!stray.isEmpty())
+            faults << where + u": clicks outside that turn it on at "_s + stray.join(u' ');
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
 }
 
 void TestForm1Drill::clicksChangeNothing_data() {

@@ -6,9 +6,11 @@
 
 # nupura.exe's command line under Wine, as on Linux: --version and --help print their texts and
 # exit 0, a usage error prints one line on standard error and exits 2, though the program is of
-# the GUI subsystem, which has no console of its own; and an argument in Japanese reaches the
-# program as typed (on Windows argv is UTF-8 by the program's manifest, not the ANSI code page;
-# Wine hands it over in Unicode either way).
+# the GUI subsystem, which has no console of its own; and an option or an argument in Japanese
+# comes back in the usage error as typed, as the Linux program echoes it. Windows hands a program
+# argv in its ANSI code page: the program's manifest makes that UTF-8, and Wine 8 honours it
+# (GetACP() is 65001 with it; without it, in the C.UTF-8 locale set below, 1252, and ぬぷら
+# arrives as ???).
 #
 #   tests/windows/command_line_test.sh path/to/nupura.exe DLL_DIR...
 set -euo pipefail
@@ -33,6 +35,7 @@ cases=(
     "--help|0|使い方: nupura [オプション]"
     "--bogus|2|nupura: unknown option '--bogus'; see 'nupura --help'"
     "-platform=windows|2|nupura: unknown option '-platform=windows'; see 'nupura --help'"
+    "--もんだい|2|nupura: unknown option '--もんだい'; see 'nupura --help'"
     "ぬぷら|2|nupura: unexpected argument 'ぬぷら'; see 'nupura --help'"
 )
 version=$(sed -n 's/^project(nupura VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")

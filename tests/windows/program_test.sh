@@ -6,8 +6,9 @@
 
 # The real nupura.exe under Wine, in an X server of its own: its window appears titled Form1
 # with a client area of 480 × 396; its client area matches reference images of its own at
-# start-up, after a click on 練習 三の段 (Option17) and 問題１ (Command1), and after 答え
-# (Command3); and it ends with status 0 when its window is closed, its Wine server with it.
+# start-up, after a click on 練習 三の段 (Option17), on the top right corner pixel of its
+# rectangle, clear of its round mark, and on 問題１ (Command1), and after 答え (Command3); and it
+# ends with status 0 when its window is closed, its Wine server with it.
 #
 #   tests/windows/program_test.sh path/to/nupura.exe path/to/screen_check.exe DLL_DIR...
 #
@@ -32,7 +33,8 @@ reference=$here/reference
 # (A Windows program ends its lines with CR LF.)
 screen_check() { wine "$screen_check_exe" "$@" | tr -d '\r'; }
 screen_check=screen_check
-control_centre option17 Option17 480x396
+control_rect option17 Option17 480x396
+option17=($((option17[0] + option17[2] - 1)) "${option17[1]}")
 control_centre command1 Command1 480x396
 control_centre command3 Command3 480x396
 
