@@ -110,10 +110,11 @@ stop() {
 at_exit() {
     e2e_at_exit+=("$(printf '%q ' "$@")")
 }
-# scratch_dir VARIABLE: makes a scratch folder, removed at exit, and names it in VARIABLE.
+# scratch_dir VARIABLE [PARENT]: makes a scratch folder (in PARENT, else in the temporary
+# folder), removed at exit, and names it in VARIABLE.
 scratch_dir() {
     local made
-    made=$(mktemp -d)
+    made=$(mktemp -d ${2:+-p "$2"})
     e2e_dirs+=("$made")
     printf -v "$1" %s "$made"
 }

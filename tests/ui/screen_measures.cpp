@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -21,22 +22,32 @@ namespace ui::testing {
 
 using namespace Qt::StringLiterals;
 
-const char* NoQtHasStyle(const QString& style) {
+namespace {
+
+bool QtCanHaveStyle(const QString& style) {
+    const auto is = [&style](QLatin1StringView name) {
+        return style.compare(name, Qt::CaseInsensitive) == 0;
+    };
+#if defined(Q_OS_WIN)
+    // Plasma's Breeze is built for Linux desktops only; windows11 came with Qt 6.7.
+    return !is("Breeze"_L1) &&
+           (!is("Windows11"_L1) || QLibraryInfo::version() >= QVersionNumber(6, 7));
+#else
     // Breeze for Qt 6 is Plasma 6's and needs Qt 6.6 or later: with an older Qt (Debian 12's)
     // no release has it, also in CI.
-    if (style.compare("Breeze"_L1, Qt::CaseInsensitive) == 0 &&
-        QLibraryInfo::version() < QVersionNumber(6, 6))
-        return "Breeze is not built for this Qt";
-#if defined(Q_OS_WIN)
-    if (style.compare("Windows11"_L1, Qt::CaseInsensitive) == 0 &&
-        QLibraryInfo::version() < QVersionNumber(6, 7))
-        return "windows11 comes with Qt 6.7";
-#else
-    if (style.compare("WindowsVista"_L1, Qt::CaseInsensitive) == 0 ||
-        style.compare("Windows11"_L1, Qt::CaseInsensitive) == 0)
-        return "a style of Qt for Windows";
+    return (!is("Breeze"_L1) || QLibraryInfo::version() >= QVersionNumber(6, 6)) &&
+           !is("WindowsVista"_L1) && !is("Windows11"_L1);
 #endif
-    return nullptr;
+}
+
+}  // namespace
+
+QStringList StylesOfThisQt() {
+    const QStringList styles{u"Fusion"_s, u"Windows"_s, u"WindowsVista"_s, u"Windows11"_s,
+                             u"Breeze"_s};
+    QStringList kept;
+    std::ranges::copy_if(styles, std::back_inserter(kept), QtCanHaveStyle);
+    return kept;
 }
 
 QPalette SchemePalette(QColor text, QColor window, QColor base, QColor button) {

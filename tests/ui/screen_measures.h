@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -29,9 +30,11 @@ inline constexpr double kTextContrast = 4.5;
 // tell its state, the window 4.5, as of text.
 inline constexpr double kMarkContrast = 4.5;
 
-// Why no Qt of this platform and version can have the style (Breeze before Qt 6.6, Qt for
-// Windows' own styles elsewhere, windows11 before Qt 6.7), or nullptr where one can.
-const char* NoQtHasStyle(const QString& style);
+// The styles a user can get that a Qt of this platform and version can have: Fusion and the plain
+// Windows style everywhere, Breeze from Qt 6.6 on Linux, and Qt for Windows' own, windowsvista and
+// (from Qt 6.7) windows11, on Windows. A test makes rows only for these; a style left out does not
+// exist here at all (one left in may still not be installed).
+QStringList StylesOfThisQt();
 
 // A desktop's scheme with the given text, window, box and button colours.
 QPalette SchemePalette(QColor text, QColor window, QColor base, QColor button);

@@ -284,8 +284,7 @@ void TestForm1Drill::drill() {
 
 void TestForm1Drill::modeButtonClicks_data() {
     QTest::addColumn<QString>("style");
-    for (const QString& style :
-         {u"Fusion"_s, u"Windows"_s, u"WindowsVista"_s, u"Windows11"_s, u"Breeze"_s})
+    for (const QString& style : ui::testing::StylesOfThisQt())
         QTest::newRow(qPrintable(style)) << style;
 }
 
@@ -296,11 +295,8 @@ void TestForm1Drill::modeButtonClicks_data() {
 // button's.
 void TestForm1Drill::modeButtonClicks() {
     QFETCH(QString, style);
-    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
-        if (const char* why = ui::testing::NoQtHasStyle(style))
-            QSKIP(why);
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
         NUPURA_SKIP("the style is not installed here");
-    }
     QApplication::setStyle(style);
     ui::Form1 form;
     QVERIFY(ui::testing::ShowAndActivate(form));

@@ -69,8 +69,7 @@ void TestForm1Focus::focusSeen_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QSize>("size");
-    for (const QString& style :
-         {u"Fusion"_s, u"Windows"_s, u"WindowsVista"_s, u"Windows11"_s, u"Breeze"_s}) {
+    for (const QString& style : ui::testing::StylesOfThisQt()) {
         for (const bool dark : {false, true}) {
             for (const QSize size : {QSize(480, 396), QSize(960, 792)}) {
                 QTest::addRow("%s, %s, %d × %d", qPrintable(style), dark ? "dark" : "light",
@@ -85,11 +84,8 @@ void TestForm1Focus::focusSeen() {
     QFETCH(QString, style);
     QFETCH(bool, dark);
     QFETCH(QSize, size);
-    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
-        if (const char* why = ui::testing::NoQtHasStyle(style))
-            QSKIP(why);
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
         NUPURA_SKIP("the style is not installed here");
-    }
     QApplication::setStyle(style);
     if (dark)
         QApplication::setPalette(ui::testing::DarkScheme());

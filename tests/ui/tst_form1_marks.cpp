@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -90,39 +89,33 @@ class ThemedMarkStyle final : public QProxyStyle {
 
 constexpr auto kThemedFusion = "Fusion, themed mark"_L1;
 
-enum class StyleSet : std::uint8_t { Set, NotBuilt, NotInstalled };
-
-// Sets the style of the row, unless it does not exist here.
-StyleSet UseStyle(const QString& style) {
+// Sets the style of the row; false where it is not installed here.
+bool UseStyle(const QString& style) {
     if (style == kWideFusion) {
         // Twice the button's width; Breeze's is 20 pixels, where the button is 14 wide.
         QApplication::setStyle(new WideMarkStyle(28));
     } else if (style == kThemedFusion) {
         QApplication::setStyle(new ThemedMarkStyle);
     } else if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
-        return ui::testing::NoQtHasStyle(style) ? StyleSet::NotBuilt : StyleSet::NotInstalled;
+        return false;
     } else {
         QApplication::setStyle(style);
     }
-    return StyleSet::Set;
+    return true;
 }
 
 // Sets the row's style or skips the row.
 #define USE_STYLE_OR_SKIP(style)                            \
     do {                                                    \
-        const StyleSet set = UseStyle(style);               \
-        if (set == StyleSet::NotBuilt)                      \
-            QSKIP(ui::testing::NoQtHasStyle(style));        \
-        if (set == StyleSet::NotInstalled)                  \
+        if (!UseStyle(style))                               \
             NUPURA_SKIP("the style is not installed here"); \
     } while (false)
 
 // The styles the marks are held in: Fusion and the plain Windows style everywhere, and Fusion
 // with a mark that takes no colours from the palette; Qt for Windows' own, windowsvista and (from
-// Qt 6.7) windows11, on Windows; Breeze where installed.
+// Qt 6.7) windows11, on Windows; Breeze where this Qt can have it and it is installed.
 const QStringList& Styles() {
-    static const QStringList styles = {u"Fusion"_s,    u"Windows"_s, u"WindowsVista"_s,
-                                       u"Windows11"_s, u"Breeze"_s,  QString(kThemedFusion)};
+    static const QStringList styles = ui::testing::StylesOfThisQt() << QString(kThemedFusion);
     return styles;
 }
 

@@ -12,8 +12,9 @@
 #
 #   tests/windows/program_test.sh path/to/nupura.exe path/to/screen_check.exe DLL_DIR...
 #
-# NUPURA_WRITE_REFERENCE=1 writes the images anew into tests/windows/reference/ instead of
-# comparing; do that only for a change that is meant to change what the window shows.
+# The images are in NUPURA_WINDOWS_REFERENCE, else in tests/windows/reference/ (Qt 6.4's; the
+# windows preset names the folder for its Qt). NUPURA_WRITE_REFERENCE=1 writes them anew there
+# instead of comparing; do that only for a change that is meant to change what the window shows.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e/lib.sh"
@@ -27,7 +28,7 @@ wine_prefix
 wine_environment "$@"
 scratch_dir dir
 show_on_failure "nupura's output" "$dir/nupura.log"
-reference=$here/reference
+reference=${NUPURA_WINDOWS_REFERENCE:-$here/reference}
 
 # Where the window places a control, from the program's own table (lib.sh's control_rect).
 # (A Windows program ends its lines with CR LF.)

@@ -11,7 +11,9 @@
 
 # wine_prefix: a Wine prefix of the script's own in WINEPREFIX, a copy of the one
 # scripts/setup-windows made with a Japanese font: its files are links to that one's, but for
-# the registry, which Wine writes anew. Its Wine server is ended at exit.
+# the registry, which Wine writes anew. It lies beside that one, as hard links must (the
+# temporary folder can be another file system: a Debian root's is a tmpfs of its own). Its Wine
+# server is ended at exit.
 wine_prefix() {
     command -v wine >/dev/null ||
         skip "Wine is not installed (scripts/setup-windows installs it)"
@@ -19,7 +21,7 @@ wine_prefix() {
     [ -f "$template/.nupura-ready" ] ||
         skip "no Wine prefix at $template (scripts/setup-windows makes it)"
     local dir
-    scratch_dir dir
+    scratch_dir dir "$(dirname "$template")"
     export WINEPREFIX=$dir/prefix
     cp -al "$template" "$WINEPREFIX"
     cp --remove-destination "$template"/*.reg "$WINEPREFIX"/
