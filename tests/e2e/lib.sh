@@ -261,7 +261,7 @@ blacked_out() {
 # settled_shot FILE [RECTANGLE...]: the screen, into FILE, once two shots 0.2 s apart agree: the
 # window has finished painting. The rectangles are left out of the comparison (blacked_out).
 # Returns 1 where the screen still changed after 50 shots; differing then holds how many pixels
-# differed between the last two.
+# differed between the last two, which are left in FILE.before.png and FILE.after.png.
 settled_shot() {
     local file=$1 n
     import -window root "$file"
@@ -274,7 +274,7 @@ settled_shot() {
             rm -f "$file.before.png" "$file.after.png"
             return 0
         fi
-        mv "$file.after.png" "$file.before.png"
+        [ "$n" = 48 ] || mv "$file.after.png" "$file.before.png"
     done
     return 1
 }

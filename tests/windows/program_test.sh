@@ -51,7 +51,12 @@ xdotool windowfocus --sync "$wid"
 
 # settled_window FILE: the client area, once the screen has settled, into FILE.
 settled_window() {
-    settled_shot "$dir/screen.png" || fail "the screen still changed after 10 s ($differing pixels)"
+    if ! settled_shot "$dir/screen.png"; then
+        # The last two shots, to see what kept changing.
+        cp "$dir/screen.png.before.png" "${NUPURA_FAILED_SHOTS:-/tmp}/nupura-windows-unsettled-1.png" 2>/dev/null || true
+        cp "$dir/screen.png.after.png" "${NUPURA_FAILED_SHOTS:-/tmp}/nupura-windows-unsettled-2.png" 2>/dev/null || true
+        fail "the screen still changed after 10 s ($differing pixels)"
+    fi
     convert "$dir/screen.png" -crop "480x396+$left+$top" +repage "$1"
 }
 # shot NAME: the client area against reference/NAME.png (or written there), once it has settled:
