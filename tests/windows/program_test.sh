@@ -53,8 +53,9 @@ xdotool windowfocus --sync "$wid"
 settled_window() {
     if ! settled_shot "$dir/screen.png"; then
         # The last two shots, to see what kept changing.
-        cp "$dir/screen.png.before.png" "${NUPURA_FAILED_SHOTS:-/tmp}/nupura-windows-unsettled-1.png" 2>/dev/null || true
-        cp "$dir/screen.png.after.png" "${NUPURA_FAILED_SHOTS:-/tmp}/nupura-windows-unsettled-2.png" 2>/dev/null || true
+        local kept=${NUPURA_FAILED_SHOTS:-/tmp}/nupura-windows-unsettled
+        cp "$dir/screen.png.before.png" "$kept-1.png" 2>/dev/null || true
+        cp "$dir/screen.png.after.png" "$kept-2.png" 2>/dev/null || true
         fail "the screen still changed after 10 s ($differing pixels)"
     fi
     convert "$dir/screen.png" -crop "480x396+$left+$top" +repage "$1"
