@@ -15,6 +15,17 @@
 
 namespace ui {
 
+namespace {
+
+// The pixels of a band `width` thick along the edges of a rectangle of `size`.
+long BandArea(QSize size, int width) {
+    const long inner = std::max(0L, static_cast<long>(size.width()) - 2L * width) *
+                       std::max(0L, static_cast<long>(size.height()) - 2L * width);
+    return static_cast<long>(size.width()) * size.height() - inner;
+}
+
+}  // namespace
+
 bool FocusSeen(const QImage& unfocused, const QImage& focused, int thickness) {
     if (unfocused.size() != focused.size() || unfocused.isNull())
         return false;
@@ -27,10 +38,7 @@ bool FocusSeen(const QImage& unfocused, const QImage& focused, int thickness) {
         for (int x = 0; x < before.width(); ++x)
             changed += Contrast(from[x], to[x]) >= kFocusContrast ? 1 : 0;
     }
-    const long width = before.width();
-    const long height = before.height();
-    const long inner = std::max(0L, width - 2L * thickness) * std::max(0L, height - 2L * thickness);
-    return changed >= width * height - inner;
+    return changed >= BandArea(before.size(), thickness);
 }
 
 QColor FocusColour(QColor preferred, QColor under) {
@@ -66,16 +74,12 @@ QImage DrawnByStyle(const QWidget& control, QStyleOption& option, bool focused,
 void DrawFocusFrame(QPainter& painter, QRect control, int inset, const FocusLook& look) {
     if (look.width <= 0)
         return;
-    const auto band = [](QSize size, int width) {
-        return size.width() * size.height() -
-               std::max(0, size.width() - 2 * width) * std::max(0, size.height() - 2 * width);
-    };
     const QRect rect = control.adjusted(inset, inset, -inset, -inset);
     if (rect.isEmpty())
         return;
-    const int needed = band(control.size(), look.width);
+    const long needed = BandArea(control.size(), look.width);
     int w = look.width;
-    while (band(rect.size(), w) < needed && 2 * w < std::min(rect.width(), rect.height()))
+    while (BandArea(rect.size(), w) < needed && 2 * w < std::min(rect.width(), rect.height()))
         ++w;
     painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), look.colour);
     painter.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), look.colour);

@@ -367,10 +367,10 @@ void Form1::fitGridCells() {
     }
     // A style that draws its mark from the system's theme takes no colours from the palette: the
     // mark of the program's own then, in whichever of black and white stands out more from the
-    // cell, where it comes nearer the target than the style's.
+    // cell, on a face of the other, where it comes nearer the target than the style's.
+    const QColor ink(StarkestAgainst(cell.rgb()));
+    const QColor face(StarkestAgainst(ink.rgb()));
     if (reached.weakest() < kMarkContrast) {
-        const QColor ink(StarkestAgainst(cell.rgb()));
-        const QColor face(StarkestAgainst(ink.rgb()));
         const OwnMark own{ink, face, ink};
         const MarkContrast ownReaches = MarkContrastWith(
             look.palette, cell, side, first->devicePixelRatioF(),
@@ -381,11 +381,9 @@ void Form1::fitGridCells() {
             look.own = own;
     }
     look.focusColour = FocusColour(first->palette().color(QPalette::Highlight), cell);
-    // The marks were moved towards whichever of black and white stands out more from the cell.
-    look.focusPalette = MarkDrawnIn(look.palette, Contrast(cell.rgb(), qRgb(0, 0, 0)) >=
-                                                          Contrast(cell.rgb(), qRgb(255, 255, 255))
-                                                      ? QColor(Qt::white)
-                                                      : QColor(Qt::black));
+    // The marks were moved towards the ink, whichever of black and white stands out more from the
+    // cell: on the focus colour they are drawn in the other.
+    look.focusPalette = MarkDrawnIn(look.palette, face);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         look.focusPalette.setColor(group, QPalette::Base, look.focusColour);
     for (const drill::ModeButton button : drill::kModeButtons) {

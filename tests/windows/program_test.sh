@@ -49,13 +49,17 @@ client_geometry "$wid"
 echo "window $wid: Form1, client area ${width} × ${height} at ${left}, ${top}"
 xdotool windowfocus --sync "$wid"
 
+# keep_shot FILE NAME: a shot of a failure kept for a look, as NUPURA_FAILED_SHOTS (else /tmp)
+# /nupura-windows-NAME.png.
+keep_shot() {
+    cp "$1" "${NUPURA_FAILED_SHOTS:-/tmp}/nupura-windows-$2.png" 2>/dev/null || true
+}
 # settled_window FILE: the client area, once the screen has settled, into FILE.
 settled_window() {
     if ! settled_shot "$dir/screen.png"; then
         # The last two shots, to see what kept changing.
-        local kept=${NUPURA_FAILED_SHOTS:-/tmp}/nupura-windows-unsettled
-        cp "$dir/screen.png.before.png" "$kept-1.png" 2>/dev/null || true
-        cp "$dir/screen.png.after.png" "$kept-2.png" 2>/dev/null || true
+        keep_shot "$dir/screen.png.before.png" unsettled-1
+        keep_shot "$dir/screen.png.after.png" unsettled-2
         fail "the screen still changed after 10 s ($differing pixels)"
     fi
     convert "$dir/screen.png" -crop "480x396+$left+$top" +repage "$1"
@@ -76,7 +80,7 @@ shot() {
         images_same "$reference/$1.png" "$dir/$1.png"
     }
     if ! wait_until -n 10 -i 0.5 as_reference "$1"; then
-        cp "$dir/$1.png" "${NUPURA_FAILED_SHOTS:-/tmp}/nupura-windows-$1.png" 2>/dev/null || true
+        keep_shot "$dir/$1.png" "$1"
         fail "$1: ${differing:-?} pixels differ from $reference/$1.png"
     fi
     echo "$1: as the reference image"
