@@ -8,7 +8,7 @@
 // reason, as QSKIP does; in CI (NUPURA_CI set, as .ci/run sets it) nothing may skip for want of a
 // platform's feature or a tool, and the test fails with the reason instead. Only where what a
 // test checks does not exist on this release at all does it call QSKIP itself. The end-to-end
-// scripts decide the same way (tests/e2e/lib.sh).
+// scripts decide the same way (scripts/lib/e2e.sh).
 
 #include <QTest>
 #include <QtGlobal>

@@ -61,7 +61,7 @@ class Program:
         self.log = tempfile.NamedTemporaryFile(prefix="nupura-", suffix=".log", delete=False)
         env = dict(os.environ)
         env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb"})
-        # The sanitizers' options come with the environment, from lib.sh.
+        # The sanitizers' options come with the environment, from scripts/lib/e2e.sh.
         # A variable given as None is left out.
         for name, value in (environment or {}).items():
             if value is None:

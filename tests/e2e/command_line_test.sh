@@ -15,7 +15,7 @@
 # created and mapped on it. Skips (exits 77, which ctest counts as skipped; fails in CI) only
 # where no X server can be started.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../scripts/lib/e2e.sh"
 rerun_under_xvfb "$@"
 
 nupura=$(realpath "$1")

@@ -26,7 +26,7 @@
 # in CI, and, for KDE's ways, where this release has no KDE platform theme for Qt 6 (releases
 # before Debian 13), also in CI.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../scripts/lib/e2e.sh"
 NUPURA_XVFB_SCREEN=1600x1200x24 rerun_under_xvfb "$@"
 
 desktop=$1

@@ -17,7 +17,7 @@
 # program, at the end. Skips (exits 77, which ctest counts as skipped; fails in CI) only where
 # no X server can be started or openbox is not installed.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../scripts/lib/e2e.sh"
 NUPURA_XVFB_SCREEN=1280x1024x24 rerun_under_xvfb "$@"
 need openbox
 

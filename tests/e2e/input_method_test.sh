@@ -16,7 +16,7 @@
 # skipped; fails in CI) only where the session bus, the AT-SPI bus, the X server or the input
 # method cannot be started at all.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../scripts/lib/e2e.sh"
 
 method=$1
 case "$method" in
@@ -30,18 +30,19 @@ esac
 need "${tools[@]}" xdotool dbus-run-session dbus-send
 [ -x /usr/lib/mozc/mozc_server ] || skip "Mozc is not installed ($engine)"
 
-here=$e2e_lib_dir
+here=$(cd "$(dirname "$0")" && pwd)
 nupura=$(realpath "$2")
 
 if [ "$(id -u)" -eq 0 ]; then
     getent passwd nobody >/dev/null || skip "running as root, and no unprivileged user to run Mozc as"
     scratch_dir scratch
-    mkdir -p "$scratch/tests/e2e" "$scratch/scripts" "$scratch/home"
+    mkdir -p "$scratch/tests/e2e" "$scratch/scripts/lib" "$scratch/home"
     cp "$nupura" "$scratch/nupura"
     cp "$here/input_method_test.sh" "$here/input_method_test.py" "$here/atspi_client.py" \
-        "$here/end_by_home.sh" "$here/lib.sh" "$scratch/tests/e2e/"
+        "$here/end_by_home.sh" "$scratch/tests/e2e/"
     cp "$e2e_scripts/with-xvfb" "$e2e_scripts/with-atspi-bus" "$scratch/scripts/"
-    # So are the sanitizers' suppressions, which lib.sh names.
+    cp "$e2e_scripts/lib/e2e.sh" "$scratch/scripts/lib/"
+    # So are the sanitizers' suppressions, which scripts/lib/e2e.sh names.
     if [[ "${ASAN_OPTIONS:-}" == *suppressions=* ]]; then
         suppressions=${ASAN_OPTIONS##*suppressions=}
         suppressions=${suppressions%%:*}

@@ -6,20 +6,20 @@
 # The end-to-end helper's own decisions, which every other script's result rests on: whether a
 # missing tool skips (by hand) or fails (in CI, NUPURA_CI set), that what a release does not
 # have skips in CI too, that fail fails and stops the script, and that wait_until gives up. Each
-# row runs a small script that sources lib.sh, by hand or in CI, and checks its exit status and
-# what it printed on its standard error. This script does not source lib.sh itself, so that a
+# row runs a small script that sources scripts/lib/e2e.sh, by hand or in CI, and checks its exit
+# status and what it printed on its standard error. This script does not source it, so that a
 # fault there cannot hide its own failure.
 #
 #   tests/e2e/lib_test.sh
 set -euo pipefail
 
-lib=$(cd "$(dirname "$0")" && pwd)/lib.sh
+lib=$(cd "$(dirname "$0")/../../scripts/lib" && pwd)/e2e.sh
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 failures=0
 n=0
-# expect NAME CI STATUS STDERR SCRIPT: runs SCRIPT after sourcing lib.sh, in CI where CI is "ci",
+# expect NAME CI STATUS STDERR SCRIPT: runs SCRIPT after sourcing the helper, in CI where CI is "ci",
 # and checks that it exits with STATUS and that its standard error, its lines joined by " / ",
 # matches the extended regular expression STDERR. A script that goes on past the call under
 # test says so on its standard error ("went on"). TMPDIR is a scratch folder of the case's own.

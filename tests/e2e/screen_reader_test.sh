@@ -16,7 +16,8 @@
 # where Orca, the buses, the X server, the window manager or the locale cannot be had at all, or
 # an Orca of this user that is no test's (a desktop's own) already runs.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../scripts/lib/e2e.sh"
+here=$(cd "$(dirname "$0")" && pwd)
 need orca openbox xdotool xprop dbus-run-session localedef flock
 
 # A D-Bus session with its AT-SPI bus in a runtime folder of the test's own, then an X server.
@@ -26,7 +27,7 @@ rerun_under_xvfb "$@"
 
 scratch_dir scratch
 # Speech Dispatcher, which Orca starts, leaves its parent: it is known by the scratch home.
-at_exit "$e2e_lib_dir/end_by_home.sh" "$scratch/home"
+at_exit "$here/end_by_home.sh" "$scratch/home"
 
 # The Japanese locale of the test, made from glibc's definitions without touching the system.
 mkdir -p "$scratch/locale" "$scratch/home"
@@ -51,4 +52,4 @@ if others=$(pgrep -u "$(id -u)" -x orca); then
     skip "an Orca of this user that is no test's runs already"
 fi
 
-NUPURA_ORCA_PREFS=$scratch/orca /usr/bin/python3 "$e2e_lib_dir/screen_reader_test.py" "$@"
+NUPURA_ORCA_PREFS=$scratch/orca /usr/bin/python3 "$here/screen_reader_test.py" "$@"

@@ -24,7 +24,7 @@
 # program, at the end. Skips (exits 77, which ctest counts as skipped; fails in CI) only where no
 # X server can be started or openbox is not installed.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../scripts/lib/e2e.sh"
 tall_title_bar=
 screen_width=1280
 screen_height=800

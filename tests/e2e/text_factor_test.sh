@@ -16,7 +16,7 @@
 # Reads the first frame's size from libwayland's protocol trace (wayland_frame.py). Skips (exits
 # 77, which ctest counts as skipped; fails in CI) only where a server cannot be started here.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../scripts/lib/e2e.sh"
 rerun_under_xvfb "$@"
 
 nupura=$1

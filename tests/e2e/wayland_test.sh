@@ -17,7 +17,7 @@
 # Skips (exits 77, which ctest counts as skipped; fails in CI) only where Weston cannot be
 # started here.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../scripts/lib/e2e.sh"
 
 nupura=$1
 need weston

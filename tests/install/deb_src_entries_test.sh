@@ -12,7 +12,7 @@
 #
 #   tests/install/deb_src_entries_test.sh path/to/scripts/deb-src-entries
 set -euo pipefail
-. "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/../../scripts/lib/e2e.sh"
 entries=$1
 scratch_dir dir
 etc=$dir/etc

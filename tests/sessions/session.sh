@@ -4,7 +4,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What the real-session scripts (kwin-session, gnome-session) share on top of the end-to-end
-# helper, tests/e2e/lib.sh, whose clean-up, waiting and failing they use: the report in
+# helper, scripts/lib/e2e.sh, whose clean-up, waiting and failing they use: the report in
 # OUT/report.txt, a PASS or FAIL line with its figure for each check, and the totals. The script
 # names OUT in the variables out and the program in nupura before sourcing it, then calls
 # as_tester and begin_session. The desktop's own script defines read_windows, which reads what
@@ -14,8 +14,8 @@
 #
 #   . "$(dirname "$0")/session.sh"
 
-# shellcheck source=tests/e2e/lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# shellcheck source=scripts/lib/e2e.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/e2e.sh"
 
 user=tester
 uid=$(id -u "$user")

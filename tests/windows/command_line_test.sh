@@ -15,8 +15,8 @@
 #   tests/windows/command_line_test.sh path/to/nupura.exe DLL_DIR...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../e2e/lib.sh"
-. "$here/wine_lib.sh"
+. "$here/../../scripts/lib/e2e.sh"
+. "$here/../../scripts/lib/wine.sh"
 rerun_under_xvfb "$@"
 
 nupura=$1

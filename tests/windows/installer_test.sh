@@ -14,8 +14,8 @@
 #   tests/windows/installer_test.sh path/to/nupura-VERSION-win64.exe VERSION
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../e2e/lib.sh"
-. "$here/wine_lib.sh"
+. "$here/../../scripts/lib/e2e.sh"
+. "$here/../../scripts/lib/wine.sh"
 rerun_under_xvfb "$@"
 
 installer=$1

@@ -17,8 +17,8 @@
 # instead of comparing; do that only for a change that is meant to change what the window shows.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../e2e/lib.sh"
-. "$here/wine_lib.sh"
+. "$here/../../scripts/lib/e2e.sh"
+. "$here/../../scripts/lib/wine.sh"
 NUPURA_XVFB_SCREEN=1280x1024x24 rerun_under_xvfb "$@"
 
 nupura=$1
@@ -30,7 +30,7 @@ scratch_dir dir
 show_on_failure "nupura's output" "$dir/nupura.log"
 reference=${NUPURA_WINDOWS_REFERENCE:-$here/reference}
 
-# Where the window places a control, from the program's own table (lib.sh's control_rect).
+# Where the window places a control, from the program's own table (scripts/lib/e2e.sh's control_rect).
 # (A Windows program ends its lines with CR LF.)
 screen_check() { wine "$screen_check_exe" "$@" | tr -d '\r'; }
 screen_check=screen_check

@@ -11,7 +11,7 @@
 #
 #   tests/windows/resources_test.sh path/to/nupura.exe VERSION
 set -euo pipefail
-. "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/../../scripts/lib/e2e.sh"
 exe=$1
 version=$2
 need wrestool icotool iconv

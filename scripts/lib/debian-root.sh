@@ -6,7 +6,7 @@
 # Makes, enters and removes a minimal Debian root, for the scripts that run something in another
 # release (scripts/test-in-debian, scripts/try-session), which source it:
 #
-#   . "$(dirname "$0")/debian-root.sh"
+#   . "$(dirname "$0")/lib/debian-root.sh"
 #   root_as_root_in_namespace RELEASE VARIABLE... -- "$@"   # sudo, then a mount namespace
 #   root_open DIR RELEASE PREFIX    # DIR kept (or, when empty, a scratch one removed at exit)
 #   root_make RELEASE               # debootstrap, unless DIR already holds a root of RELEASE

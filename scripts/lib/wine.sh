@@ -4,10 +4,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What the scripts that run Windows programs under Wine share (scripts/wine-run and the tests in
-# tests/windows), sourced after tests/e2e/lib.sh: a Wine prefix of the script's own, the
+# tests/windows), sourced after scripts/lib/e2e.sh: a Wine prefix of the script's own, the
 # environment a Windows program of this project needs there, and the end of Wine's server.
 #
-#   . "$(dirname "$0")/lib.sh"; . "$(dirname "$0")/wine_lib.sh"
+#   . "$here/../../scripts/lib/e2e.sh"; . "$here/../../scripts/lib/wine.sh"
 
 # wine_prefix: a Wine prefix of the script's own in WINEPREFIX, a copy of the one
 # scripts/setup-windows made with a Japanese font: its files are links to that one's, but for

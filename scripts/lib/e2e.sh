@@ -3,19 +3,19 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What the end-to-end scripts share, sourced by each of them (and by scripts/with-xvfb and
-# scripts/with-atspi-bus): skipping, or failing in CI; re-running under an X server and buses of
-# the test's own; one cleanup of every background process and scratch folder; waiting for a
-# condition; a window's client area; openbox; pixels and pixel differences on a screenshot; and
-# where the window places a control. Sourcing it sets the sanitizers' options for every program
-# the test runs and the EXIT trap that cleans up: a script registers what it starts or makes
-# (background, track, scratch_dir, at_exit) and sets no EXIT trap of its own. lib_test.sh checks
-# its skipping, failing and waiting, by hand and in CI.
+# What the end-to-end scripts share, sourced by each of them (and by scripts/with-xvfb,
+# scripts/with-atspi-bus, scripts/wine-run and scripts/screenshot): skipping, or failing in CI;
+# re-running under an X server and buses of the test's own; one cleanup of every background
+# process and scratch folder; waiting for a condition; a window's client area; openbox; pixels
+# and pixel differences on a screenshot; and where the window places a control. Sourcing it sets
+# the sanitizers' options for every program the test runs and the EXIT trap that cleans up: a
+# script registers what it starts or makes (background, track, scratch_dir, at_exit) and sets no
+# EXIT trap of its own. tests/e2e/lib_test.sh checks its skipping, failing and waiting, by hand
+# and in CI.
 #
-#   . "$(dirname "$0")/lib.sh"
+#   . "$(dirname "$0")/../../scripts/lib/e2e.sh"   # from tests/e2e
 
-e2e_lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-e2e_scripts=$e2e_lib_dir/../../scripts
+e2e_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer that ends after its n bytes
 # without a NUL, which strndup allows but strict_string_checks reports as an overflow. Only the
@@ -24,7 +24,7 @@ e2e_scripts=$e2e_lib_dir/../../scripts
 if [[ ":${ASAN_OPTIONS:-}:" != *:intercept_strndup=0:* ]]; then
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
     [[ $ASAN_OPTIONS == *suppressions=* ]] ||
-        ASAN_OPTIONS+=":suppressions=$(cd "$e2e_lib_dir/.." && pwd)/asan.supp"
+        ASAN_OPTIONS+=":suppressions=$(cd "$e2e_scripts/../tests" && pwd)/asan.supp"
     export ASAN_OPTIONS
 fi
 
