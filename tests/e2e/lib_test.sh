@@ -5,7 +5,8 @@
 
 # The end-to-end helper's own decisions, which every other script's result rests on: whether a
 # missing tool skips (by hand) or fails (in CI, NUPURA_CI set), that what a release does not
-# have skips in CI too, that fail fails and stops the script, and that wait_until gives up. Each
+# have skips in CI too, that fail fails and stops the script, that wait_until gives up, and that
+# a window's state is read with its geometry and a geometry kept is one seen before. Each
 # row runs a small script that sources scripts/lib/e2e.sh, by hand or in CI, and checks its exit
 # status and what it printed on its standard error. This script does not source it, so that a
 # fault there cannot hide its own failure.
@@ -74,6 +75,40 @@ expect "wait_until returns once the condition holds" "" 0 '^after 3 tries$' \
     ': >"$TMPDIR/tries"
     third() { echo >>"$TMPDIR/tries"; [ "$(wc -l <"$TMPDIR/tries")" -ge 3 ]; }
     wait_until -n 50 -i 0 third && echo "after $(wc -l <"$TMPDIR/tries") tries" >&2'
+
+# A window as xwininfo and xprop tell it, from files of the case's own: its client area
+# ("WIDTH HEIGHT LEFT TOP") in $TMPDIR/client, its _NET_WM_STATE in $TMPDIR/wm_state. In a case,
+# client W H L T sets the area, full and normal the state.
+mkdir "$scratch/bin"
+cat >"$scratch/bin/xwininfo" <<'END'
+#!/bin/sh
+read -r w h l t <"$TMPDIR/client"
+printf '  Absolute upper-left X:  %s\n  Absolute upper-left Y:  %s\n  Width: %s\n  Height: %s\n' \
+    "$l" "$t" "$w" "$h"
+END
+cat >"$scratch/bin/xprop" <<'END'
+#!/bin/sh
+cat "$TMPDIR/wm_state"
+END
+chmod +x "$scratch/bin/xwininfo" "$scratch/bin/xprop"
+fake_window="PATH=$scratch/bin:\$PATH"'
+client() { echo "$*" >"$TMPDIR/client"; }
+full() { echo "_NET_WM_STATE(ATOM) = _NET_WM_STATE_FULLSCREEN" >"$TMPDIR/wm_state"; }
+normal() { echo "_NET_WM_STATE(ATOM) = _NET_WM_STATE_FOCUSED" >"$TMPDIR/wm_state"; }
+client 480 396 10 20; normal
+'
+expect "in_window_state: the state and the geometry asked" "" 0 '^yes$' \
+    "$fake_window"'in_window_state 1 normal "480 × 396 at 10, 20" && echo yes >&2'
+expect "in_window_state: the state asked at another geometry" "" 1 '^no$' \
+    "$fake_window"'in_window_state 1 normal "480 × 396 at 10, 21" || { echo no >&2; exit 1; }'
+expect "in_window_state: the geometry asked in another state" "" 1 '^no$' \
+    "$fake_window"'full; in_window_state 1 normal "480 × 396 at 10, 20" || { echo no >&2; exit 1; }'
+expect "in_window_state: full screen" "" 0 '^yes$' \
+    "$fake_window"'client 1280 1024 0 0; full; in_window_state 1 full "1280 × 1024 at 0, 0" && echo yes >&2'
+expect "kept_window_geometry: against the geometry seen the time before, never itself" "" 0 \
+    '^changed / kept / changed / kept / changed$' \
+    "$fake_window"'look() { if kept_window_geometry 1; then echo kept >&2; else echo changed >&2; fi; }
+    look; look; client 480 396 10 64; look; look; full; client 1280 1024 0 0; look'
 
 echo "$((n - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
