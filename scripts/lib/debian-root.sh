@@ -78,9 +78,16 @@ root_scratch=
 root_child=
 root_env_pass=()
 
+# The mount table read (a test names one of its own).
+root_mountinfo=/proc/self/mountinfo
+# root_mounts_below DIR: every mount at DIR or below it, deepest first; none of another folder
+# whose name begins as DIR's does.
+root_mounts_below() {
+    awk -v r="$1" '$5 == r || index($5, r "/") == 1 { print $5 }' "$root_mountinfo" | LC_ALL=C sort -r
+}
 # Every mount at or below the root, deepest first.
 root_mounts() {
-    awk -v r="$root" '$5 == r || index($5, r "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r
+    root_mounts_below "$root"
 }
 root_cleanup() {
     local status=$? m
@@ -232,8 +239,7 @@ root_copy_tree() {
     local top=$1 src=$root/src
     local -a git=(git -c "safe.directory=$top" -C "$top")
     root_tree_check "$top"
-    [ -z "$(awk -v s="$src" '$5 == s || index($5, s "/") == 1' /proc/self/mountinfo)" ] ||
-        die "something is mounted below $src"
+    [ -z "$(root_mounts_below "$src")" ] || die "something is mounted below $src"
     rm -rf --one-file-system -- "$src"
     mkdir -p "$src"
     "${git[@]}" ls-files -z --cached --others --exclude-standard |
