@@ -58,21 +58,26 @@ bool OnWayland() {
 
 // Presses a key of the window's own: through the window system's keyboard on X11; on Wayland,
 // where the headless compositor has no keyboard to focus the window with, by the window's
-// shortcut for that key.
-void PressWindowKey(ui::Form1& form, Qt::Key key) {
+// shortcut for that key. Returns false, with a warning that says why, where it could not.
+[[nodiscard]] bool PressWindowKey(ui::Form1& form, Qt::Key key) {
     if (!OnWayland()) {
         form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        if (!QTest::qWaitForWindowActive(&form)) {
+            qWarning("the window did not become active for %s",
+                     qPrintable(QKeySequence(key).toString()));
+            return false;
+        }
         ui::testing::PressKey(form, key);
-        return;
+        return true;
     }
     for (QShortcut* shortcut : form.findChildren<QShortcut*>()) {
         if (shortcut->keys().contains(QKeySequence(key))) {
             Q_EMIT shortcut->activated();
-            return;
+            return true;
         }
     }
-    QFAIL(qPrintable(u"no shortcut for "_s + QKeySequence(key).toString()));
+    qWarning("no shortcut for %s", qPrintable(QKeySequence(key).toString()));
+    return false;
 }
 
 }  // namespace
@@ -230,7 +235,7 @@ void TestFirstFrame::fullScreenFromTheStart() {
 
     Recorder recorder;
     form.installEventFilter(&recorder);
-    PressWindowKey(form, Qt::Key_Escape);
+    QVERIFY(PressWindowKey(form, Qt::Key_Escape));
     QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
     QTRY_COMPARE(form.size(), normal.size());
     if (!OnWayland())
@@ -238,9 +243,9 @@ void TestFirstFrame::fullScreenFromTheStart() {
     // On Wayland the window is shown anew, a normal window the compositor places as at a normal
     // start; only once.
     QCOMPARE(recorder.events.count(u"show"_s), OnWayland() ? 1 : 0);
-    PressWindowKey(form, Qt::Key_F11);
+    QVERIFY(PressWindowKey(form, Qt::Key_F11));
     QTRY_VERIFY(form.isFullScreen());
-    PressWindowKey(form, Qt::Key_Escape);
+    QVERIFY(PressWindowKey(form, Qt::Key_Escape));
     QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
     QTRY_COMPARE(form.size(), normal.size());
     QCOMPARE(recorder.events.count(u"show"_s), OnWayland() ? 1 : 0);
@@ -266,10 +271,10 @@ void TestFirstFrame::leavingFullScreen() {
     QTest::qWait(200);
     const QSize size = form.size();
 
-    PressWindowKey(form, Qt::Key_F11);
+    QVERIFY(PressWindowKey(form, Qt::Key_F11));
     QTRY_VERIFY(form.isFullScreen());
     QTRY_COMPARE(form.size(), form.screen()->geometry().size());
-    PressWindowKey(form, Qt::Key_Escape);
+    QVERIFY(PressWindowKey(form, Qt::Key_Escape));
     QTRY_VERIFY(!form.isFullScreen());
     QTRY_COMPARE(form.windowState() & ~Qt::WindowActive, before);
     QTRY_COMPARE(form.size(), size);

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <functional>
+#include <optional>
 
 #include "tests/ui/form1_harness.h"
 #include "ui/application.h"
@@ -107,6 +108,10 @@ class TestForm1Desktop : public QObject {
     void accessibleActions_data();
     void accessibleActions();
     void silentWithoutListener();
+
+  private:
+    // The update handler a test replaced, put back in cleanup() whether or not the test passed.
+    std::optional<QAccessible::UpdateHandler> replacedUpdateHandler_;
 };
 
 // Every test starts from an application without Qt's catalogue, as the program starts; each that
@@ -116,6 +121,10 @@ void TestForm1Desktop::init() {
 }
 
 void TestForm1Desktop::cleanup() {
+    if (replacedUpdateHandler_) {
+        QAccessible::installUpdateHandler(*replacedUpdateHandler_);
+        replacedUpdateHandler_.reset();
+    }
     qDeleteAll(Translators());
 }
 
@@ -302,12 +311,10 @@ void TestForm1Desktop::silentWithoutListener() {
     QVERIFY(ui::testing::ShowAndWait(form));
     const QObjectList children = form.children();
     announced.clear();
-    const QAccessible::UpdateHandler previous =
-        QAccessible::installUpdateHandler(RecordAnnouncement);
+    replacedUpdateHandler_ = QAccessible::installUpdateHandler(RecordAnnouncement);
     QVERIFY(!QAccessible::isActive());
     for (const QString& click : {u"Command1"_s, u"Command3"_s, u"Option17"_s, u"Command1"_s})
         ClickOn(form, click);
-    QAccessible::installUpdateHandler(previous);
     QCOMPARE(Shown(form), u"Text1=1 Text2=3 Text3=4 Text4=2 on=Option17"_s);
     QCOMPARE(announced, QStringList());
     QCOMPARE(form.children(), children);

@@ -523,8 +523,11 @@ void TestForm1Drill::drillView() {
     QCOMPARE(Shown(form), u"Text1=8 Text2=1 Text3=42 Text4=1 on=Option20"_s);
     QVERIFY(ControlNamed(form, u"Text3"_s)->isVisible());
     form.SetBoxVisible(drill::Box::Text1, false);
+    QCOMPARE(Shown(form), u"Text1=(8) Text2=1 Text3=42 Text4=1 on=Option20"_s);
+    QVERIFY(!ControlNamed(form, u"Text1"_s)->isVisible());
     form.SetBoxVisible(drill::Box::Text1, true);
     QCOMPARE(Shown(form), u"Text1=8 Text2=1 Text3=42 Text4=1 on=Option20"_s);
+    QVERIFY(ControlNamed(form, u"Text1"_s)->isVisible());
 
     form.SetBoxText(drill::Box::Text1, "九九 9");
     QCOMPARE(form.GetBoxText(drill::Box::Text1), std::string("九九 9"));

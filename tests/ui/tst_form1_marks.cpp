@@ -266,8 +266,8 @@ void TestForm1Marks::standOutAtOneSize() {
 
     const auto ownPixels = ui::testing::NotUnderALine(form);
     QStringList faults;
-    // The marks' widths: a grid line along a button's top edge may cover a row of its mark.
-    QMap<int, QStringList> sizes;  // pixels across: the buttons whose marks are that wide
+    // The marks' sizes, "WxH": the buttons whose marks are of that size.
+    QMap<QString, QStringList> sizes;
     QMap<QString, QRect> marks;
     for (const drill::ModeButton button : drill::kModeButtons) {
         const QString name = ui::testing::ControlName(button);
@@ -277,7 +277,7 @@ void TestForm1Marks::standOutAtOneSize() {
         if (mark.contrast < ui::testing::kMarkContrast)
             faults << u"%1%2: contrast %3"_s.arg(name, name == on ? u" (on)"_s : QString())
                           .arg(mark.contrast, 0, 'f', 2);
-        sizes[mark.bounds.width()] << name;
+        sizes[u"%1x%2"_s.arg(mark.bounds.width()).arg(mark.bounds.height())] << name;
         marks[name] = mark.bounds;
     }
     // The on mark's dot: its pixels that differ from an off mark's of its row.
@@ -285,7 +285,14 @@ void TestForm1Marks::standOutAtOneSize() {
         ui::testing::RowNamed(on).rect.top == ui::testing::RowNamed(u"Option1"_s).rect.top
             ? (on == u"Option2" ? u"Option3"_s : u"Option2"_s)
             : (on == u"Option16" ? u"Option17"_s : u"Option16"_s);
-    if (marks[on].size() == marks[off].size()) {
+    if (marks[on].size() != marks[off].size()) {
+        faults << u"%1's dot not measured: its mark is %2x%3, %4's %5x%6"_s.arg(on)
+                      .arg(marks[on].width())
+                      .arg(marks[on].height())
+                      .arg(off)
+                      .arg(marks[off].width())
+                      .arg(marks[off].height());
+    } else {
         const QImage onMark = grab.copy(marks[on]);
         const QImage offMark = grab.copy(marks[off]);
         const QRgb cell = ui::testing::BackgroundOf(ui::testing::RowNamed(on));
@@ -301,7 +308,7 @@ void TestForm1Marks::standOutAtOneSize() {
     }
     if (sizes.size() > 1) {
         for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
-            faults << u"%1 pixels across: %2"_s.arg(it.key()).arg(it.value().join(u','));
+            faults << u"%1 pixels: %2"_s.arg(it.key(), it.value().join(u','));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
