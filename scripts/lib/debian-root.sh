@@ -10,7 +10,7 @@
 #   root_as_root_in_namespace RELEASE VARIABLE... -- "$@"   # sudo, then a mount namespace
 #   root_open DIR RELEASE PREFIX    # DIR kept (or, when empty, a scratch one removed at exit)
 #   root_make RELEASE               # debootstrap, unless DIR already holds a root of RELEASE
-#   root_tree_check TOP             # dies unless TOP is a git checkout
+#   root_tree_check TOP             # fails unless TOP is a git checkout
 #   root_mount [--run]              # /dev, /sys, a /tmp (and /run) of its own, apt's source
 #   in_root [--net] COMMAND...      # a command in the root, in namespaces of its own
 #   root_copy_tree TOP              # the working tree at TOP, afresh in the root's /src
@@ -20,17 +20,12 @@
 # the namespace, so that unmounting can never reach the machine's own /dev or /sys. One clean-up
 # at exit ends the command running in the root (and through unshare's --kill-child everything it
 # started), unmounts every mount below the root, retrying while one is busy, and removes a
-# scratch root. The functions say and die print with the script's name; root_env_pass names the
-# variables in_root passes on into the root.
+# scratch root. Progress and failures are told with common.sh's say and fail; root_env_pass names
+# the variables in_root passes on into the root.
 
 root_script=$(basename "$0")
-say() {
-    echo "$root_script: $*"
-}
-die() {
-    echo "$root_script: $*" >&2
-    exit 1
-}
+# shellcheck source=scripts/lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # root_as_root_in_namespace RELEASE VARIABLE... -- ARGUMENT...: runs the script again as root
 # (through sudo, keeping the variables named) and then in a mount namespace of its own, with the
@@ -44,7 +39,7 @@ root_as_root_in_namespace() {
     done
     shift
     if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || die "debootstrap, mount and chroot need root, and sudo is missing"
+        command -v sudo >/dev/null || fail "debootstrap, mount and chroot need root, and sudo is missing"
         local preserve
         preserve=$(IFS=,; echo "${keep[*]}")
         exec sudo ${preserve:+--preserve-env="$preserve"} "$0" "$@"
@@ -68,7 +63,7 @@ debian_mirror() {
         mirror=$(apt-get indextargets --no-release-info --format '$(RELEASE)|$(SITE)' 2>/dev/null |
             awk -F'|' -v c="$codename" 'c != "" && $1 == c { print $2; exit }')
     fi
-    [ -n "$mirror" ] || die "this machine's apt sources name no Debian mirror"
+    [ -n "$mirror" ] || fail "this machine's apt sources name no Debian mirror"
     echo "$mirror"
 }
 
@@ -131,8 +126,8 @@ root_open() {
         root=$(mktemp -d "${TMPDIR:-/var/tmp}/$3-$2.XXXXXX")
     fi
     root=$(realpath -m -- "$root")
-    [[ $root =~ ^/[A-Za-z0-9._/+-]+$ ]] || die "the root's path '$root' holds characters it cannot have here"
-    [ "$root" != / ] || die "the root cannot be /"
+    [[ $root =~ ^/[A-Za-z0-9._/+-]+$ ]] || fail "the root's path '$root' holds characters it cannot have here"
+    [ "$root" != / ] || fail "the root cannot be /"
     trap root_cleanup EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
@@ -140,7 +135,7 @@ root_open() {
     root_scratch=$(mktemp -d)
     mkdir -p "$root"
     exec 9<"$root"
-    flock -n 9 || die "another run is using $root"
+    flock -n 9 || fail "another run is using $root"
 }
 
 # root_run COMMAND...: runs a command in the background and waits for it, so that a signal is
@@ -160,20 +155,20 @@ root_make() {
     local release=$1 marker=$root/.nupura-release mirror
     local -a script=()
     if [ -e "$root/debootstrap" ]; then
-        die "$root holds an unfinished debootstrap: remove it, or name another folder"
+        fail "$root holds an unfinished debootstrap: remove it, or name another folder"
     elif [ -e "$marker" ]; then
-        [ "$(cat "$marker")" = "$release" ] || die "$root holds a root of $(cat "$marker"), not of $release"
+        [ "$(cat "$marker")" = "$release" ] || fail "$root holds a root of $(cat "$marker"), not of $release"
     elif [ -e "$root/etc/os-release" ]; then
         [ "$(sed -n 's/^VERSION_CODENAME=//p' "$root/etc/os-release")" = "$release" ] ||
-            die "$root holds a root of another release than $release"
+            fail "$root holds a root of another release than $release"
     elif [ -n "$(ls -A "$root")" ]; then
-        die "$root is neither empty nor a Debian root"
+        fail "$root is neither empty nor a Debian root"
     else
         if ! command -v debootstrap >/dev/null; then
             say "installing debootstrap"
             apt-get update -qq &&
                 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap \
-                    >/dev/null || die "could not install debootstrap"
+                    >/dev/null || fail "could not install debootstrap"
         fi
         mirror=$(debian_mirror)
         # debootstrap has a script for every release it knows; a newer one is made as unstable is.
@@ -185,7 +180,7 @@ root_make() {
             debootstrap --variant=minbase "$release" "$root" "$mirror" "${script[@]}" \
             >"$root_scratch/debootstrap.log" 2>&1; then
             tail -n 30 "$root_scratch/debootstrap.log" >&2
-            die "debootstrap $release failed"
+            fail "debootstrap $release failed"
         fi
         echo "$release" >"$marker"
     fi
@@ -197,7 +192,7 @@ root_mount() {
     local release tool
     release=$(cat "$root/.nupura-release" 2>/dev/null || sed -n 's/^VERSION_CODENAME=//p' "$root/etc/os-release")
     for tool in unshare chroot; do
-        command -v "$tool" >/dev/null || die "$tool is missing"
+        command -v "$tool" >/dev/null || fail "$tool is missing"
     done
     mount --rbind /dev "$root/dev"
     mount --make-rslave "$root/dev"
@@ -227,10 +222,10 @@ in_root() {
     root_run unshare "${namespaces[@]}" chroot "$root" /usr/bin/env -i "${environment[@]}" "$@"
 }
 
-# root_tree_check TOP: dies unless TOP is a git checkout, whose files root_copy_tree copies.
+# root_tree_check TOP: fails unless TOP is a git checkout, whose files root_copy_tree copies.
 root_tree_check() {
     git -c "safe.directory=$1" -C "$1" rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
-        die "$1 is not a git checkout"
+        fail "$1 is not a git checkout"
 }
 
 # root_copy_tree TOP: a fresh copy in the root's /src of the working tree at TOP as git sees it
@@ -239,7 +234,7 @@ root_copy_tree() {
     local top=$1 src=$root/src
     local -a git=(git -c "safe.directory=$top" -C "$top")
     root_tree_check "$top"
-    [ -z "$(root_mounts_below "$src")" ] || die "something is mounted below $src"
+    [ -z "$(root_mounts_below "$src")" ] || fail "something is mounted below $src"
     rm -rf --one-file-system -- "$src"
     mkdir -p "$src"
     "${git[@]}" ls-files -z --cached --others --exclude-standard |

@@ -4,8 +4,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What the end-to-end scripts share, sourced by each of them (and by scripts/with-xvfb,
-# scripts/with-atspi-bus, scripts/wine-run and scripts/screenshot): skipping, or failing in CI;
-# re-running under an X server and buses of the test's own; one cleanup of every background
+# scripts/with-atspi-bus, scripts/wine-run and scripts/screenshot): common.sh's skipping (or
+# failing in CI) and failing; re-running under an X server and buses of the test's own; one cleanup of every background
 # process and scratch folder; waiting for a condition; a window's client area; openbox; pixels
 # and pixel differences on a screenshot; and where the window places a control. Sourcing it sets
 # the sanitizers' options for every program the test runs and the EXIT trap that cleans up: a
@@ -16,6 +16,8 @@
 #   . "$(dirname "$0")/../../scripts/lib/e2e.sh"   # from tests/e2e
 
 e2e_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/lib/common.sh
+. "$e2e_scripts/lib/common.sh"
 
 # Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer that ends after its n bytes
 # without a NUL, which strndup allows but strict_string_checks reports as an overflow. Only the
@@ -27,49 +29,6 @@ if [[ ":${ASAN_OPTIONS:-}:" != *:intercept_strndup=0:* ]]; then
         ASAN_OPTIONS+=":suppressions=$(cd "$e2e_scripts/../tests" && pwd)/asan.supp"
     export ASAN_OPTIONS
 fi
-
-# Skips the test where what it needs cannot be had here: by hand it exits 77, which ctest counts
-# as skipped, with the reason. In CI (NUPURA_CI set, as .ci/run sets it) nothing may skip for a
-# missing tool, a server that will not start or a locale that cannot be made: the test fails,
-# with the reason.
-skip() {
-    if [ -n "${NUPURA_CI:-}" ]; then
-        echo "FAIL: $* (a test may not skip in CI: NUPURA_CI is set)" >&2
-        exit 1
-    fi
-    echo "SKIP: $*" >&2
-    exit 77
-}
-# Skips the test where what it checks does not exist on this release at all: also in CI.
-skip_absent() {
-    echo "SKIP: $*" >&2
-    exit 77
-}
-# Skips the test unless each tool is installed.
-need() {
-    local tool
-    for tool in "$@"; do
-        command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup installs it)"
-    done
-}
-
-# Fails the test with a message, after the logs named by show_on_failure.
-e2e_logs=()
-fail() {
-    echo "FAIL: $*" >&2
-    local entry
-    for entry in "${e2e_logs[@]}"; do
-        if [ -s "${entry#*|}" ]; then
-            echo "--- ${entry%%|*}:" >&2
-            cat "${entry#*|}" >&2
-        fi
-    done
-    exit 1
-}
-# show_on_failure LABEL FILE: fail prints the file, headed "--- LABEL:", when it is not empty.
-show_on_failure() {
-    e2e_logs+=("$1|$2")
-}
 
 # Runs the script again ("$0" with the arguments given) in an Xvfb X server of its own
 # (scripts/with-xvfb), unless it already runs in one; NUPURA_XVFB_SCREEN sets the screen.

@@ -24,7 +24,9 @@ scratch_dir dir
 mkdir -m 700 "$dir/runtime" "$dir/cores"
 pid=
 failures=0
-fail() {
+# mismatch MESSAGE: the row went wrong, told; the script goes on to the next row and fails at
+# its end.
+mismatch() {
     echo "FAIL: $row: $*" >&2
     failures=$((failures + 1))
 }
@@ -145,7 +147,7 @@ while IFS='|' read -r name environment arguments want_status want_stdout want_st
         track "$pid"
         if [ "$want_mapped" = yes ]; then
             window_named Form1 "$pid" >/dev/null ||
-                fail "no window titled Form1 was mapped"
+                mismatch "no window titled Form1 was mapped"
         else
             sleep 3
         fi
@@ -163,30 +165,30 @@ while IFS='|' read -r name environment arguments want_status want_stdout want_st
     sleep 0.2  # for the server's last events of this row to reach xev
     mark "END_$n"
 
-    [ "$status" = "$want_status" ] || fail "exit status $status, not $want_status"
+    [ "$status" = "$want_status" ] || mismatch "exit status $status, not $want_status"
     stdout=$(cat "$dir/out")
     stderr=$(cat "$dir/err")
     if [ "$want_stdout" = HELP ]; then
         [ -z "$help_text" ] && help_text=$stdout
-        [ "$stdout" = "$help_text" ] || fail "the usage text differs from the first one"
+        [ "$stdout" = "$help_text" ] || mismatch "the usage text differs from the first one"
         for line in "使い方: nupura [オプション]" "Usage:  nupura [options]"; do
-            grep -qxF "$line" <<<"$stdout" || fail "no line '$line' in the usage text"
+            grep -qxF "$line" <<<"$stdout" || mismatch "no line '$line' in the usage text"
         done
         for option in "-f, --full-screen" "-h, --help" "-v, --version"; do
-            grep -qF "  $option  " <<<"$stdout" || fail "the usage text lists no '$option'"
+            grep -qF "  $option  " <<<"$stdout" || mismatch "the usage text lists no '$option'"
         done
     elif [ "$stdout" != "$want_stdout" ]; then
-        fail "stdout is '$stdout', not '$want_stdout'"
+        mismatch "stdout is '$stdout', not '$want_stdout'"
     fi
-    [ "$stderr" = "$want_stderr" ] || fail "stderr is '$stderr', not '$want_stderr'"
+    [ "$stderr" = "$want_stderr" ] || mismatch "stderr is '$stderr', not '$want_stderr'"
     if [ "$want_mapped" = yes ]; then
-        [ "$(maps_of_row "$n")" -gt 0 ] || fail "xev saw no window mapped"
+        [ "$(maps_of_row "$n")" -gt 0 ] || mismatch "xev saw no window mapped"
     else
         events=$(events_of_row "$n")
-        [ "$events" = 0 ] || fail "xev saw $events windows created or mapped"
+        [ "$events" = 0 ] || mismatch "xev saw $events windows created or mapped"
     fi
     if [ -n "$(ls -A "$dir/cores")" ]; then
-        fail "left $(ls "$dir/cores" | tr '\n' ' ')in its working folder"
+        mismatch "left $(ls "$dir/cores" | tr '\n' ' ')in its working folder"
     fi
     echo "$row: nupura ${args[*]} -> status $status"
 done <<<"$rows"

@@ -41,7 +41,7 @@ if [ "$(id -u)" -eq 0 ]; then
     cp "$here/input_method_test.sh" "$here/input_method_test.py" "$here/atspi_client.py" \
         "$here/end_by_home.sh" "$scratch/tests/e2e/"
     cp "$e2e_scripts/with-xvfb" "$e2e_scripts/with-atspi-bus" "$scratch/scripts/"
-    cp "$e2e_scripts/lib/e2e.sh" "$scratch/scripts/lib/"
+    cp "$e2e_scripts"/lib/*.sh "$scratch/scripts/lib/"
     # So are the sanitizers' suppressions, which scripts/lib/e2e.sh names.
     if [[ "${ASAN_OPTIONS:-}" == *suppressions=* ]]; then
         suppressions=${ASAN_OPTIONS##*suppressions=}

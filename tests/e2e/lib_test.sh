@@ -67,6 +67,10 @@ expect "fail shows the logs named, not the empty ones" ci 1 '^FAIL: no window / 
     'echo the last line >"$TMPDIR/server.log"; : >"$TMPDIR/empty.log"
     show_on_failure empty "$TMPDIR/empty.log"; show_on_failure "the server" "$TMPDIR/server.log"
     fail no window'
+expect "fail shows a log without the lines it was told to leave out" ci 1 '^FAIL: no frame / --- the program: / kept$' \
+    'printf "%s\n" "[12.5] wl_display#1.sync()" kept >"$TMPDIR/program.log"
+    show_on_failure "the program" "$TMPDIR/program.log" "^\[ *[0-9][0-9:.]*\]"
+    fail no frame'
 expect "a script's status survives the clean-up of what it started" "" 3 '^$' \
     'background sleep 30; scratch_dir d; exit 3'
 expect "wait_until gives up on a condition that never holds" "" 4 '^gave up$' \

@@ -31,14 +31,7 @@ unset DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP
 
 # A line of the protocol trace begins with its time stamp: [1234.567] or [19:56:48.912487].
 trace_line='^\[ *[0-9][0-9:.]*\]'
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -s "$dir/nupura.log" ]; then
-        echo "--- nupura's output, without the protocol trace:" >&2
-        grep -v "$trace_line" "$dir/nupura.log" >&2 || true
-    fi
-    exit 1
-}
+show_on_failure "nupura's output, without the protocol trace" "$dir/nupura.log" "$trace_line"
 
 if ! start_weston nupura-wayland "$dir/weston.log"; then
     echo "weston said:" >&2

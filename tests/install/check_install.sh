@@ -19,10 +19,8 @@ shift 3
 prefix=/opt/nupura
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+# shellcheck source=scripts/lib/common.sh
+. "$(dirname "$0")/../../scripts/lib/common.sh"
 
 if ! DESTDIR=$scratch/root "$cmake" --install "$build" --prefix "$prefix" >"$scratch/log" 2>&1; then
     cat "$scratch/log"

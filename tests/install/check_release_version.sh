@@ -14,7 +14,9 @@ metainfo=$3
 changelog=$4
 shift 4
 status=0
-fail() {
+# mismatch MESSAGE: a check that failed, told; the script goes on to the others and fails at
+# its end.
+mismatch() {
     echo "FAIL: $*"
     status=1
 }
@@ -22,14 +24,14 @@ fail() {
 # The changelog first: its newest entry's date is the release date the others must carry.
 if ! parsed=$(dpkg-parsechangelog -l "$changelog" --format rfc822 --all 2>&1 >/dev/null) ||
     [ -n "$parsed" ]; then
-    fail "dpkg-parsechangelog does not read $changelog cleanly: $parsed"
+    mismatch "dpkg-parsechangelog does not read $changelog cleanly: $parsed"
 fi
 versions=$(dpkg-parsechangelog -l "$changelog" --format rfc822 --all 2>/dev/null |
     sed -n 's/^Version: //p')
 previous=
 while read -r v; do
     if [ -n "$previous" ] && ! dpkg --compare-versions "$previous" gt "$v"; then
-        fail "changelog entry $v follows $previous: the versions must fall from newest to oldest"
+        mismatch "changelog entry $v follows $previous: the versions must fall from newest to oldest"
     fi
     previous=$v
 done <<<"$versions"
@@ -41,7 +43,7 @@ check() {  # WHAT FOUND WANTED
     if [ "$2" = "$3" ]; then
         echo "$1: $2"
     else
-        fail "$1 is '$2', not '$3'"
+        mismatch "$1 is '$2', not '$3'"
     fi
 }
 check "changelog newest version" "$(head -n1 <<<"$versions")" "$version"
