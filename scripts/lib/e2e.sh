@@ -9,8 +9,8 @@
 # process and scratch folder; waiting for a condition; a window's client area; openbox; pixels
 # and pixel differences on a screenshot; and where the window places a control. Sourcing it sets
 # the sanitizers' options for every program the test runs and the EXIT trap that cleans up: a
-# script registers what it starts or makes (background, track, scratch_dir, at_exit) and sets no
-# EXIT trap of its own. tests/e2e/lib_test.sh checks its skipping, failing and waiting, by hand
+# script registers what it starts or makes (background, track, scratch_dir, remove_at_exit,
+# at_exit) and sets no EXIT trap of its own. tests/e2e/lib_test.sh checks its skipping, failing and waiting, by hand
 # and in CI.
 #
 #   . "$(dirname "$0")/../../scripts/lib/e2e.sh"   # from tests/e2e
@@ -33,12 +33,12 @@ fi
 # Runs the script again ("$0" with the arguments given) in an Xvfb X server of its own
 # (scripts/with-xvfb), unless it already runs in one; NUPURA_XVFB_SCREEN sets the screen.
 rerun_under_xvfb() {
-    [ -n "${NUPURA_XVFB:-}" ] || exec "$e2e_scripts/with-xvfb" "$0" "$@"
+    [ -n "${NUPURA_XVFB:-}" ] || { before_exec; exec "$e2e_scripts/with-xvfb" "$0" "$@"; }
 }
 # Runs the script again in a D-Bus session of its own with its AT-SPI bus, in a runtime folder
 # of its own (scripts/with-atspi-bus), unless it already runs in one.
 rerun_with_atspi_bus() {
-    [ -n "${NUPURA_ATSPI_SESSION:-}" ] || exec "$e2e_scripts/with-atspi-bus" "$0" "$@"
+    [ -n "${NUPURA_ATSPI_SESSION:-}" ] || { before_exec; exec "$e2e_scripts/with-atspi-bus" "$0" "$@"; }
 }
 
 # One cleanup at exit: every background process registered is ended (the last started first)
@@ -46,6 +46,12 @@ rerun_with_atspi_bus() {
 e2e_pids=()
 e2e_at_exit=()
 e2e_dirs=()
+# The script's scratch folders lie in one of its own, made here, so that scratch_dir can hand a
+# new one back on its standard output (from a shell of its own) and the clean-up still finds it.
+# Others can pass through it but not list it.
+e2e_scratch=$(mktemp -d)
+chmod 711 "$e2e_scratch"
+e2e_dirs+=("$e2e_scratch")
 # background COMMAND [ARGUMENT...]: starts the command in the background, ended at exit; $! is
 # its process id.
 background() {
@@ -69,13 +75,18 @@ stop() {
 at_exit() {
     e2e_at_exit+=("$(printf '%q ' "$@")")
 }
-# scratch_dir VARIABLE [PARENT]: makes a scratch folder (in PARENT, else in the temporary
-# folder), removed at exit, and names it in VARIABLE.
+# scratch_dir: makes a scratch folder, removed at exit, and prints its path.
 scratch_dir() {
-    local made
-    made=$(mktemp -d ${2:+-p "$2"})
-    e2e_dirs+=("$made")
-    printf -v "$1" %s "$made"
+    mktemp -d -p "$e2e_scratch"
+}
+# remove_at_exit PATH: removes the file or folder at exit, with the scratch folders.
+remove_at_exit() {
+    e2e_dirs+=("$1")
+}
+# before_exec: the script's own scratch folder removed, for a script that is about to run
+# another program in its place (exec), which the clean-up at exit would not follow.
+before_exec() {
+    rm -rf "$e2e_scratch"
 }
 e2e_cleanup() {
     local status=$? n command

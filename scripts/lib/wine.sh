@@ -21,7 +21,8 @@ wine_prefix() {
     [ -f "$template/.nupura-ready" ] ||
         skip "no Wine prefix at $template (scripts/setup-windows makes it)"
     local dir
-    scratch_dir dir "$(dirname "$template")"
+    dir=$(mktemp -d -p "$(dirname "$template")")
+    remove_at_exit "$dir"
     export WINEPREFIX=$dir/prefix
     cp -al "$template" "$WINEPREFIX"
     cp --remove-destination "$template"/*.reg "$WINEPREFIX"/

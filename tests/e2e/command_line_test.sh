@@ -20,7 +20,7 @@ rerun_under_xvfb "$@"
 
 nupura=$(realpath "$1")
 version=$2
-scratch_dir dir
+dir=$(scratch_dir)
 mkdir -m 700 "$dir/runtime" "$dir/cores"
 pid=
 failures=0

@@ -33,7 +33,7 @@ desktop=$1
 nupura=$2
 probe=$3
 screen_check=$4
-scratch_dir dir
+dir=$(scratch_dir)
 show_on_failure "the program's output" "$dir/program.log"
 pid=
 

@@ -23,7 +23,7 @@ need openbox
 
 nupura=$1
 screen_check=$2
-scratch_dir dir
+dir=$(scratch_dir)
 show_on_failure "openbox's output" "$dir/openbox.log"
 show_on_failure "nupura's output" "$dir/nupura.log"
 

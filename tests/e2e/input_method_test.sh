@@ -35,7 +35,7 @@ nupura=$(realpath "$2")
 
 if [ "$(id -u)" -eq 0 ]; then
     getent passwd nobody >/dev/null || skip "running as root, and no unprivileged user to run Mozc as"
-    scratch_dir scratch
+    scratch=$(scratch_dir)
     mkdir -p "$scratch/tests/e2e" "$scratch/scripts/lib" "$scratch/home"
     cp "$nupura" "$scratch/nupura"
     cp "$here/input_method_test.sh" "$here/input_method_test.py" "$here/atspi_client.py" \
@@ -66,7 +66,7 @@ rerun_under_xvfb "$method" "$nupura"
 
 # A home of its own. Mozc's server and renderer leave their parents and outlive the input method:
 # they are ended by the scratch home in their environment, which no other process has.
-scratch_dir home
+home=$(scratch_dir)
 at_exit "$here/end_by_home.sh" "$home"
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
 export XDG_CACHE_HOME=$home/.cache

@@ -72,7 +72,7 @@ expect "fail shows a log without the lines it was told to leave out" ci 1 '^FAIL
     show_on_failure "the program" "$TMPDIR/program.log" "^\[ *[0-9][0-9:.]*\]"
     fail no frame'
 expect "a script's status survives the clean-up of what it started" "" 3 '^$' \
-    'background sleep 30; scratch_dir d; exit 3'
+    'background sleep 30; d=$(scratch_dir); exit 3'
 expect "wait_until gives up on a condition that never holds" "" 4 '^gave up$' \
     'wait_until -n 3 -i 0 false || { echo gave up >&2; exit 4; }'
 expect "wait_until returns once the condition holds" "" 0 '^after 3 tries$' \

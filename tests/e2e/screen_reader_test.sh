@@ -25,7 +25,7 @@ rerun_with_atspi_bus "$@"
 rerun_under_xvfb "$@"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 
-scratch_dir scratch
+scratch=$(scratch_dir)
 # Speech Dispatcher, which Orca starts, leaves its parent: it is known by the scratch home.
 at_exit "$here/end_by_home.sh" "$scratch/home"
 

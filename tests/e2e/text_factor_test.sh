@@ -26,7 +26,7 @@ if ! /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null; then
     skip "Debian's python3 with GObject introspection (python3-gi) is not installed"
 fi
 
-scratch_dir dir
+dir=$(scratch_dir)
 chmod 700 "$dir"
 export XDG_RUNTIME_DIR=$dir
 # The desktop's own font settings stay out of it: the KDE rows write the test's own.

@@ -23,7 +23,7 @@ nupura=$1
 need weston
 
 # A runtime folder of its own, as a login session's: the compositor's socket goes there.
-scratch_dir dir
+dir=$(scratch_dir)
 chmod 700 "$dir"
 export XDG_RUNTIME_DIR=$dir
 # Nor the desktop's bus, whose settings portal may ask for larger text, nor its name.

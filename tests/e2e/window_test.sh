@@ -22,7 +22,7 @@ NUPURA_XVFB_SCREEN=1280x1024x24 rerun_under_xvfb "$@"
 
 nupura=$1
 screen_check=$2
-scratch_dir dir
+dir=$(scratch_dir)
 show_on_failure "nupura's output" "$dir/nupura.log"
 
 # Text4 and Command1 in the client area, in pixels: left, top, width, height; at the window's

@@ -17,7 +17,7 @@
 set -euo pipefail
 . "$(dirname "$0")/../../scripts/lib/e2e.sh"
 entries=$1
-scratch_dir dir
+dir=$(scratch_dir)
 
 failures=0
 # row NAME: a fresh apt configuration in $etc for the row to fill, and empty wanted outputs.

@@ -20,7 +20,7 @@
 set -euo pipefail
 . "$(dirname "$0")/../../scripts/lib/e2e.sh"
 top=$(cd "$(dirname "$0")/../.." && pwd)
-scratch_dir scratch
+scratch=$(scratch_dir)
 
 mkdir "$scratch/bin"
 cat >"$scratch/bin/dpkg-query" <<'END'

@@ -34,6 +34,7 @@ as_tester() {
     mkdir -p "$runtime"
     chown "$user:" "$runtime"
     chmod 700 "$runtime"
+    before_exec
     exec setpriv --reuid="$uid" --regid="$(id -g "$user")" --init-groups \
         env -i HOME="/home/$user" USER="$user" LANG=ja_JP.UTF-8 PATH="$PATH" \
         XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus" \
@@ -45,7 +46,7 @@ dir=
 report=$out/report.txt
 begin_session() {
     : >"$report"
-    scratch_dir dir
+    dir=$(scratch_dir)
     at_exit sh -c 'cp "$1"/*.log "$2/" 2>/dev/null || true' sh "$dir" "$out"
     background dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork --nopidfile \
         >"$dir/dbus.log" 2>&1

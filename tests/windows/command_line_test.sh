@@ -25,7 +25,7 @@ shift
 export LC_ALL=C.UTF-8
 wine_prefix
 wine_environment "$@"
-scratch_dir dir
+dir=$(scratch_dir)
 
 # Each case: arguments (one word each, | between them), the status, and the first line expected
 # on standard output, or on standard error where the status is not 0.

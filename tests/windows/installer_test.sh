@@ -23,7 +23,7 @@ version=$2
 [ -f "$installer" ] || fail "no installer at $installer (cpack makes it)"
 wine_prefix
 wine_environment
-scratch_dir dir
+dir=$(scratch_dir)
 user=$(id -un)
 users=$WINEPREFIX/drive_c/users/$user
 programs=$users/AppData/Local/Programs/nupura

@@ -26,7 +26,7 @@ screen_check_exe=$2
 shift 2
 wine_prefix
 wine_environment "$@"
-scratch_dir dir
+dir=$(scratch_dir)
 show_on_failure "nupura's output" "$dir/nupura.log"
 reference=${NUPURA_WINDOWS_REFERENCE:-$here/reference}
 

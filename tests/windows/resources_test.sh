@@ -17,7 +17,7 @@ version=$2
 need wrestool icotool iconv
 objdump=x86_64-w64-mingw32-objdump
 need "$objdump"
-scratch_dir dir
+dir=$(scratch_dir)
 
 headers=$("$objdump" -p "$exe")
 grep -q '^Subsystem[[:space:]]*00000002' <<<"$headers" ||
