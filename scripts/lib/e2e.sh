@@ -140,46 +140,50 @@ window_named() {
     echo "$found"
 }
 
-# client_geometry WINDOW: the window's client area on the screen, in the variables width,
-# height, left and top (its top left corner).
+# client_geometry WINDOW: the window's client area on the screen, "WIDTH HEIGHT LEFT TOP" (its
+# top left corner), on standard output:
+#
+#   read -r width height left top < <(client_geometry "$wid") || fail "..."
 client_geometry() {
     local info
     info=$(xwininfo -id "$1") || return 1
     field() { sed -n "s/^ *$1: *\(-\{0,1\}[0-9]*\).*/\1/p" <<<"$info"; }
-    width=$(field Width)
-    height=$(field Height)
-    left=$(field "Absolute upper-left X")
-    top=$(field "Absolute upper-left Y")
+    echo "$(field Width) $(field Height) $(field "Absolute upper-left X") $(field "Absolute upper-left Y")"
     unset -f field
 }
 
-# window_state WINDOW: the window's client area, "WIDTH × HEIGHT at LEFT, TOP", in the variable
-# geometry, and in state "full" where the window manager has it full screen, else "normal".
+# window_state WINDOW: "STATE GEOMETRY" on standard output: STATE "full" where the window manager
+# has it full screen, else "normal"; GEOMETRY its client area, "WIDTH × HEIGHT at LEFT, TOP":
+#
+#   read -r state geometry < <(window_state "$wid")
 window_state() {
-    client_geometry "$1"
-    geometry="$width × $height at $left, $top"
+    local width height left top state=normal
+    read -r width height left top < <(client_geometry "$1") || return 1
     if xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; then
         state=full
-    else
-        state=normal
     fi
+    echo "$state $width × $height at $left, $top"
 }
 # in_window_state WINDOW STATE GEOMETRY: whether the window is in that state with that geometry.
 in_window_state() {
-    window_state "$1"
+    local state geometry
+    read -r state geometry < <(window_state "$1") || return 1
     [ "$state" = "$2" ] && [ "$geometry" = "$3" ]
 }
 # wait_for_window_state WINDOW STATE GEOMETRY: waits until it is, else fails naming what it is.
 wait_for_window_state() {
-    wait_until in_window_state "$@" || fail "the window is $state, $geometry; not $2, $3"
+    local state geometry
+    wait_until in_window_state "$@" && return 0
+    read -r state geometry < <(window_state "$1")
+    fail "the window is ${state:-gone}, ${geometry:-}; not $2, $3"
 }
-# kept_window_geometry WINDOW: whether its geometry is the one this measured the time before.
-kept_geometry_before=
+# kept_window_geometry WINDOW VARIABLE: whether its geometry is the one the variable holds, as
+# this measured it the time before; the variable then holds the geometry measured now.
 kept_window_geometry() {
-    local before=$kept_geometry_before
-    window_state "$1"
-    kept_geometry_before=$geometry
-    [ "$geometry" = "$before" ]
+    local -n e2e_kept=$2
+    local e2e_before=$e2e_kept e2e_state
+    read -r e2e_state e2e_kept < <(window_state "$1") || return 1
+    [ "$e2e_kept" = "$e2e_before" ]
 }
 
 # A window manager names itself on the root window once it runs.
@@ -197,22 +201,25 @@ start_openbox() {
 image_pixel() {
     convert "$1" -depth 8 -format "%[hex:p{$2,$3}]" info: | tr 'A-F' 'a-f' | cut -c1-6
 }
-# differing_pixels A B: how many pixels of two images of one size differ, in the variable
-# differing; returns 1 where ImageMagick gives no count (images of different sizes). ImageMagick
-# 6 counts them in a whole number, 7 may add the share in brackets or write a decimal: "0 (0)",
+# differing_pixels A B: how many pixels of two images of one size differ, on standard output;
+# returns 1 where ImageMagick gives no count (images of different sizes). ImageMagick 6 counts
+# them in a whole number, 7 may add the share in brackets or write a decimal: "0 (0)",
 # "37.932 (0.02)".
-differing=
 differing_pixels() {
+    local differing
     differing=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
     differing=${differing%% *}
-    [[ $differing =~ ^[0-9]+(\.[0-9]+)?(e[+-]?[0-9]+)?$ ]]
+    [[ $differing =~ ^[0-9]+(\.[0-9]+)?(e[+-]?[0-9]+)?$ ]] || return 1
+    echo "$differing"
 }
 # images_same A B, images_differ A B: whether no pixel, or some pixel, of two images differs.
 images_same() {
-    differing_pixels "$1" "$2" && awk -v n="$differing" 'BEGIN { exit !(n + 0 == 0) }'
+    local differing
+    differing=$(differing_pixels "$1" "$2") && awk -v n="$differing" 'BEGIN { exit !(n + 0 == 0) }'
 }
 images_differ() {
-    differing_pixels "$1" "$2" && awk -v n="$differing" 'BEGIN { exit !(n + 0 > 0) }'
+    local differing
+    differing=$(differing_pixels "$1" "$2") && awk -v n="$differing" 'BEGIN { exit !(n + 0 > 0) }'
 }
 
 # blacked_out IMAGE OUT [RECTANGLE...]: the image, into OUT, with each rectangle ("left top width
@@ -230,8 +237,8 @@ blacked_out() {
 }
 # settled_shot FILE [RECTANGLE...]: the screen, into FILE, once two shots 0.2 s apart agree: the
 # window has finished painting. The rectangles are left out of the comparison (blacked_out).
-# Returns 1 where the screen still changed after 50 shots; differing then holds how many pixels
-# differed between the last two, which are left in FILE.before.png and FILE.after.png.
+# Returns 1 where the screen still changed after 50 shots, and leaves the last two, blacked out,
+# in FILE.before.png and FILE.after.png (differing_pixels counts what differs between them).
 settled_shot() {
     local file=$1 n
     import -window root "$file"

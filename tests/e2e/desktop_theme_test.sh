@@ -103,7 +103,7 @@ start() {
     background "$1" >"$dir/program.log" 2>&1
     pid=$!
     wid=$(window_named "$2" "$pid") || fail "no window titled $2 appeared"
-    client_geometry "$wid"
+    read -r _ _ left top < <(client_geometry "$wid") || fail "window $wid is gone"
 }
 
 # A region of the window on the screen, "left top width height" in its client area, as a file.

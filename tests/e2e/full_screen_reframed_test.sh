@@ -34,7 +34,7 @@ wid=$(window_named Form1 "$pid") || fail "no window titled Form1 appeared"
 
 
 wait_for_window_state "$wid" full "1280 × 1024 at 0, 0"
-echo "window $wid: full screen, $geometry"
+echo "window $wid: full screen, 1280 × 1024 at 0, 0"
 # Where a normal start places the window (on this 1280 × 1024 screen, its own place), below its
 # title bar: the window manager's frame is the title bar above it.
 read -r own_left own_top own_width own_height < <("$screen_check" window)
@@ -44,7 +44,9 @@ xdotool key Escape
 # The window manager gives the window its frame's area for a moment before it frames it: what
 # counts is the geometry the window keeps.
 wait_until in_window_state "$wid" normal "$normal" || true
-wait_until -i 0.3 kept_window_geometry "$wid" || fail "the window kept changing: $state, $geometry"
+kept=
+wait_until -i 0.3 kept_window_geometry "$wid" kept || fail "the window kept changing: $kept"
+read -r state geometry < <(window_state "$wid") || fail "the window is gone"
 if [ "$state" != normal ] || [ "$geometry" != "$normal" ]; then
     fail "the window is $state, $geometry; not normal, $normal"
 fi

@@ -65,12 +65,13 @@ control_rect text1 Text1 1280x1024
 caret="$((text1[0] - 3)) $((text1[1] - 3)) $((text1[2] + 6)) $((text1[3] + 6))"
 # The screen, into $1, once it has finished painting.
 shoot() {
-    settled_shot "$1" "$caret" ||
-        fail "the screen kept changing: $differing pixels differ between the last two shots"
+    settled_shot "$1" "$caret" || fail "the screen kept changing:" \
+        "$(differing_pixels "$1.before.png" "$1.after.png") pixels differ between the last two shots"
 }
 
-wait_for_window_state "$wid" full "1280 × 1024 at 0, 0"
-echo "window $wid: full screen, $geometry"
+full="1280 × 1024 at 0, 0"
+wait_for_window_state "$wid" full "$full"
+echo "window $wid: full screen, $full"
 shoot "$dir/opened.png"
 
 # Scaled by 1024 / 396, the 480-pixel layout is 1241 pixels wide, 19 from either side: the
@@ -98,17 +99,18 @@ normal="$own_width × $own_height at $own_left, $own_top"
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
 xdotool key Escape
 wait_for_window_state "$wid" normal "$normal"
-echo "after Esc: $state, $geometry"
+echo "after Esc: normal, $normal"
 
 xdotool key F11
-wait_for_window_state "$wid" full "1280 × 1024 at 0, 0"
+wait_for_window_state "$wid" full "$full"
 shoot "$dir/f11.png"
 for shot in opened f11; do
     blacked_out "$dir/$shot.png" "$dir/$shot-masked.png" "$caret"
 done
 images_same "$dir/opened-masked.png" "$dir/f11-masked.png" ||
-    fail "full screen after F11 differs from full screen at the start in $differing pixels"
-echo "after F11: $state, $geometry, the same pixels as at the start"
+    fail "full screen after F11 differs from full screen at the start in" \
+        "$(differing_pixels "$dir/opened-masked.png" "$dir/f11-masked.png") pixels"
+echo "after F11: full, $full, the same pixels as at the start"
 
 # Normal again, maximised by a double click on the title bar as a user does under openbox, then
 # F11 and Esc: maximised again, at the size it had; restored by a double click, its own size and
@@ -116,24 +118,26 @@ echo "after F11: $state, $geometry, the same pixels as at the start"
 xdotool key Escape
 wait_for_window_state "$wid" normal "$normal"
 xdotool mousemove $((own_left + own_width / 2)) $((own_top - 8)) click --repeat 2 --delay 100 1
+state=
+geometry=
 maximised() {
-    window_state "$wid"
-    xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT &&
+    read -r state geometry < <(window_state "$wid") &&
+        xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT &&
         [ "${geometry%% × *}" = 1280 ]
 }
 wait_until maximised || fail "the window was not maximised: $state, $geometry"
-wait_until -i 0.3 kept_window_geometry "$wid" ||
-    fail "the maximised window kept changing: $geometry"
-maximised_geometry=$geometry
-echo "maximised: $geometry"
+maximised_geometry=
+wait_until -i 0.3 kept_window_geometry "$wid" maximised_geometry ||
+    fail "the maximised window kept changing: $maximised_geometry"
+echo "maximised: $maximised_geometry"
 xdotool key F11
-wait_for_window_state "$wid" full "1280 × 1024 at 0, 0"
+wait_for_window_state "$wid" full "$full"
 xdotool key Escape
 wait_until maximised || fail "after F11 and Esc the window is $state, $geometry; not maximised"
 wait_for_window_state "$wid" normal "$maximised_geometry"
-echo "maximised, F11, Esc: maximised again, $geometry"
-xdotool mousemove 640 $((top - 8)) click --repeat 2 --delay 100 1
+echo "maximised, F11, Esc: maximised again, $maximised_geometry"
+xdotool mousemove 640 $((${maximised_geometry##*, } - 8)) click --repeat 2 --delay 100 1
 wait_for_window_state "$wid" normal "$normal"
-echo "restored: $geometry"
+echo "restored: $normal"
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
 echo "PASS"

@@ -111,7 +111,8 @@ expect "in_window_state: full screen" "" 0 '^yes$' \
     "$fake_window"'client 1280 1024 0 0; full; in_window_state 1 full "1280 × 1024 at 0, 0" && echo yes >&2'
 expect "kept_window_geometry: against the geometry seen the time before, never itself" "" 0 \
     '^changed / kept / changed / kept / changed$' \
-    "$fake_window"'look() { if kept_window_geometry 1; then echo kept >&2; else echo changed >&2; fi; }
+    "$fake_window"'before=
+    look() { if kept_window_geometry 1 before; then echo kept >&2; else echo changed >&2; fi; }
     look; look; client 480 396 10 64; look; look; full; client 1280 1024 0 0; look'
 
 echo "$((n - failures)) passed, $failures failed"

@@ -74,7 +74,7 @@ start() {
 # The client area's left, top, width and height, the frame's extents (left, right, top, bottom)
 # and the window manager's state, all in the screen's pixels.
 measure() {
-    client_geometry "$wid"
+    read -r width height left top < <(client_geometry "$wid") || fail "window $wid is gone"
     read -r frame_left frame_right frame_top frame_bottom < <(
         xprop -id "$wid" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,
     )
@@ -112,7 +112,8 @@ shoot() {
     local caret_left=$((left + (text1[0] - 3) * ratio)) caret_top=$((top + (text1[1] - 3) * ratio))
     settled_shot "$dir/$1.png" \
         "$caret_left $caret_top $(((text1[2] + 6) * ratio)) $(((text1[3] + 6) * ratio))" ||
-        fail "$1: the screen kept changing: $differing pixels differ between the last two shots"
+        fail "$1: the screen kept changing: $(differing_pixels "$dir/$1.png.before.png" \
+            "$dir/$1.png.after.png") pixels differ between the last two shots"
 }
 check_layout() {
     "$screen_check" layout "$dir/$1.png" "$left" "$top" "$width" "$height" "$ratio" \

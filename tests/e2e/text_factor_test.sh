@@ -98,7 +98,8 @@ on_x11() {
     QT_QPA_PLATFORM=xcb background env "$@" "$nupura" >"$dir/nupura.log" 2>&1
     local pid=$! window
     window=$(window_named Form1 "$pid") || fail "$row: no window Form1 on X11"
-    client_geometry "$window"
+    local width height
+    read -r width height _ _ < <(client_geometry "$window") || fail "$row: window $window is gone"
     first_frame=${width}x$height
     stop "$pid"
 }

@@ -60,7 +60,7 @@ wait_until -n 50 own_icon ||
 icons=$(icons)
 echo "$wm_class, tied to $(basename "$entry") by '$tied'; _NET_WM_ICON: $icons"
 
-client_geometry "$wid"
+read -r width height left top < <(client_geometry "$wid") || fail "window $wid is gone"
 [ "$width" = 480 ] && [ "$height" = 396 ] || fail "client area is ${width} × ${height}, not 480 × 396"
 echo "window $wid: Form1, client area ${width} × ${height} at ${left}, ${top}"
 
@@ -95,7 +95,7 @@ click_question() {
         images_differ "$dir/before.png" "$dir/after.png"
     }
     wait_until text4_changed "$2" || fail "a click on 問題１ at ${button[*]} changed no pixel of Text4"
-    changed=$differing
+    changed=$(differing_pixels "$dir/before.png" "$dir/after.png")
 }
 
 # Wait until the window is painted: Text4 empty, in the boxes' light yellow.
@@ -107,8 +107,8 @@ echo "a click on 問題１ changed ${changed} pixels of Text4"
 # size had none of its client area, and 問題１ clicked at its place at that size.
 xdotool windowsize "$wid" 960 792
 grown() {
-    client_geometry "$wid"
-    [ "$width" = 960 ] && [ "$height" = 792 ]
+    read -r width height left top < <(client_geometry "$wid") &&
+        [ "$width" = 960 ] && [ "$height" = 792 ]
 }
 wait_until grown || fail "client area is ${width} × ${height} after resizing"
 wait_for_text4 text4_2x 4 4

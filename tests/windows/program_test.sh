@@ -44,7 +44,7 @@ wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f 
 background wine "$nupura" >"$dir/nupura.log" 2>&1
 pid=$!
 wid=$(window_named Form1 "$pid") || fail "no window titled Form1 appeared"
-client_geometry "$wid"
+read -r width height left top < <(client_geometry "$wid") || fail "window $wid is gone"
 [ "$width" = 480 ] && [ "$height" = 396 ] || fail "client area is ${width} × ${height}, not 480 × 396"
 echo "window $wid: Form1, client area ${width} × ${height} at ${left}, ${top}"
 xdotool windowfocus --sync "$wid"
@@ -60,7 +60,8 @@ settled_window() {
         # The last two shots, to see what kept changing.
         keep_shot "$dir/screen.png.before.png" unsettled-1
         keep_shot "$dir/screen.png.after.png" unsettled-2
-        fail "the screen still changed after 10 s ($differing pixels)"
+        fail "the screen still changed after 10 s ($(differing_pixels "$dir/screen.png.before.png" \
+            "$dir/screen.png.after.png") pixels)"
     fi
     convert "$dir/screen.png" -crop "480x396+$left+$top" +repage "$1"
 }
@@ -81,7 +82,8 @@ shot() {
     }
     if ! wait_until -n 10 -i 0.5 as_reference "$1"; then
         keep_shot "$dir/$1.png" "$1"
-        fail "$1: ${differing:-?} pixels differ from $reference/$1.png"
+        fail "$1: $(differing_pixels "$reference/$1.png" "$dir/$1.png" || echo ?) pixels differ" \
+            "from $reference/$1.png"
     fi
     echo "$1: as the reference image"
 }
