@@ -56,10 +56,12 @@ root_as_root_in_namespace() {
 # its bare codename.
 debian_mirror() {
     local mirror codename
+    # shellcheck disable=SC2016  # apt's own fields, not the shell's
     mirror=$(apt-get indextargets --format '$(ORIGIN)|$(LABEL)|$(SITE)' 2>/dev/null |
         awk -F'|' '$1 == "Debian" && $2 == "Debian" { print $3; exit }')
     if [ -z "$mirror" ]; then
         codename=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
+        # shellcheck disable=SC2016  # apt's own fields
         mirror=$(apt-get indextargets --no-release-info --format '$(RELEASE)|$(SITE)' 2>/dev/null |
             awk -F'|' -v c="$codename" 'c != "" && $1 == c { print $2; exit }')
     fi
@@ -166,9 +168,9 @@ root_make() {
     else
         if ! command -v debootstrap >/dev/null; then
             say "installing debootstrap"
-            apt-get update -qq &&
-                DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap \
-                    >/dev/null || fail "could not install debootstrap"
+            { apt-get update -qq &&
+                DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+                    debootstrap >/dev/null; } || fail "could not install debootstrap"
         fi
         mirror=$(debian_mirror)
         # debootstrap has a script for every release it knows; a newer one is made as unstable is.

@@ -132,6 +132,7 @@ wait_until() {
 # a program closes or that the last program left behind.
 window_named() {
     local found=
+    # shellcheck disable=SC2317  # called by wait_until
     titled() {
         found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) &&
             [ -n "$found" ]
@@ -181,8 +182,8 @@ wait_for_window_state() {
 # this measured it the time before; the variable then holds the geometry measured now.
 kept_window_geometry() {
     local -n e2e_kept=$2
-    local e2e_before=$e2e_kept e2e_state
-    read -r e2e_state e2e_kept < <(window_state "$1") || return 1
+    local e2e_before=$e2e_kept
+    read -r _ e2e_kept < <(window_state "$1") || return 1
     [ "$e2e_kept" = "$e2e_before" ]
 }
 
@@ -262,7 +263,8 @@ settled_shot() {
 # screen_check's path in the variable screen_check.
 control_rect() {
     local out
-    out=$("$screen_check" geometry "$2" "$3") || fail "screen_check cannot place $2 at $3"
+    out=$("${screen_check:?names no screen_check}" geometry "$2" "$3") ||
+        fail "screen_check cannot place $2 at $3"
     read -ra "$1" <<<"$out"
 }
 # control_centre ARRAY NAME WIDTHxHEIGHT: the middle of that rectangle, (x y), into ARRAY.

@@ -188,7 +188,7 @@ while IFS='|' read -r name environment arguments want_status want_stdout want_st
         [ "$events" = 0 ] || mismatch "xev saw $events windows created or mapped"
     fi
     if [ -n "$(ls -A "$dir/cores")" ]; then
-        mismatch "left $(ls "$dir/cores" | tr '\n' ' ')in its working folder"
+        mismatch "left $(find "$dir/cores" -mindepth 1 -printf '%f ')in its working folder"
     fi
     echo "$row: nupura ${args[*]} -> status $status"
 done <<<"$rows"

@@ -108,7 +108,8 @@ start() {
 
 # A region of the window on the screen, "left top width height" in its client area, as a file.
 shot() {
-    local region=($2)
+    local -a region
+    read -ra region <<<"$2"
     import -window root \
         -crop "${region[2]}x${region[3]}+$((left + region[0]))+$((top + region[1]))" +repage "$1"
 }
@@ -142,6 +143,7 @@ echo "the $desktop scheme reaches Qt programs: a bare window is #$colour"
 stop "$pid"
 
 # 2. The real program on that desktop. Places in its client area, in pixels.
+declare -a client text2 command1 text2_middle
 control_rect client Form1 480x396
 control_rect text2 Text2 480x396
 control_rect command1 Command1 480x396

@@ -61,6 +61,7 @@ echo "first mapped full screen: its frame $(first_mapped_frame)"
 
 # Text1 has the focus and its text cursor blinks: Text1 at full screen, with a few pixels around
 # it, is left out wherever two shots are compared ("left top width height").
+declare -a text1 layout text4
 control_rect text1 Text1 1280x1024
 caret="$((text1[0] - 3)) $((text1[1] - 3)) $((text1[2] + 6)) $((text1[3] + 6))"
 # The screen, into $1, once it has finished painting.

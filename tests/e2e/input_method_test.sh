@@ -71,6 +71,7 @@ at_exit "$here/end_by_home.sh" "$home"
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
 export XDG_CACHE_HOME=$home/.cache
 
+# shellcheck disable=SC2317  # called as start_$method
 start_fcitx5() {
     # The only input method group holds the US keyboard and Mozc.
     mkdir -p "$XDG_CONFIG_HOME/fcitx5"
@@ -104,6 +105,7 @@ PROFILE
     wait_until -p $! owned
 }
 
+# shellcheck disable=SC2317  # called as start_$method
 start_ibus() {
     # IBus on an address of the test's own, without its panel, its configuration service (its
     # settings stay in memory) or its emoji helper, with Mozc as the engine of every program.

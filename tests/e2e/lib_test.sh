@@ -12,6 +12,7 @@
 # fault there cannot hide its own failure.
 #
 #   tests/e2e/lib_test.sh
+# shellcheck disable=SC2016  # the cases are scripts, single-quoted to run in a shell of their own
 set -euo pipefail
 
 lib=$(cd "$(dirname "$0")/../../scripts/lib" && pwd)/e2e.sh

@@ -97,8 +97,8 @@ settle() {
 on_screen() {
     local outer_left=$((left - frame_left)) outer_top=$((top - frame_top))
     local right=$((left + width + frame_right)) bottom=$((top + height + frame_bottom))
-    [ "$outer_left" -ge 0 ] && [ "$outer_top" -ge 0 ] && [ "$right" -le "$screen_width" ] &&
-        [ "$bottom" -le "$screen_height" ] ||
+    { [ "$outer_left" -ge 0 ] && [ "$outer_top" -ge 0 ] && [ "$right" -le "$screen_width" ] &&
+        [ "$bottom" -le "$screen_height" ]; } ||
         fail "$1: the window with its frame runs from $outer_left, $outer_top to $right," \
             "$bottom, off the $screen_width × $screen_height screen"
     echo "$1: $geometry, on the screen"
@@ -127,8 +127,8 @@ if [ -n "$tall_title_bar" ]; then
     settle
     [ "$frame_top" -eq 46 ] || fail "the title bar is $frame_top pixels high, not 46: $geometry"
     [ "$width × $height" = "320 × 264" ] || fail "the window opened at $geometry, not at its floor"
-    [ $((top - frame_top)) -ge 0 ] && [ $((left - frame_left)) -ge 0 ] &&
-        [ $((left + width + frame_right)) -le "$screen_width" ] ||
+    { [ $((top - frame_top)) -ge 0 ] && [ $((left - frame_left)) -ge 0 ] &&
+        [ $((left + width + frame_right)) -le "$screen_width" ]; } ||
         fail "the title bar or a side of the frame is off the $screen_width × $screen_height" \
             "screen: $geometry"
     echo "a title bar of 46 pixels: $geometry, the title bar and both sides on the screen"
@@ -141,7 +141,7 @@ start 2
 settle
 on_screen "opened at scale 2"
 opened=$geometry
-[ "$width" -le $((own_width * 2)) ] && [ "$height" -le $((own_height * 2)) ] ||
+{ [ "$width" -le $((own_width * 2)) ] && [ "$height" -le $((own_height * 2)) ]; } ||
     fail "opened at scale 2 larger than the layout's own size: $geometry"
 shoot opened
 check_layout opened
@@ -191,7 +191,7 @@ start 1
 settle
 [ "$width × $height" = "320 × 264" ] ||
     fail "with a free area of 200 × 160 the window opened at $geometry, not at its floor, 320 × 264"
-[ $((left - frame_left)) -ge 0 ] && [ $((top - frame_top)) -ge 0 ] ||
+{ [ $((left - frame_left)) -ge 0 ] && [ $((top - frame_top)) -ge 0 ]; } ||
     fail "with a free area of 200 × 160 the title bar is off the screen: $geometry"
 echo "a free area of 200 × 160: $geometry, the title bar on the screen"
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"

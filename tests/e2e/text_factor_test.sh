@@ -86,6 +86,7 @@ on_wayland() {
     WAYLAND_DISPLAY=nupura-text WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland \
         background env "$@" "$nupura" >"$dir/nupura.log" 2>&1
     local pid=$!
+    # shellcheck disable=SC2317  # called by wait_until
     presented() { first_frame=$("$here/wayland_frame.py" "$dir/nupura.log"); }
     if ! wait_until -n 200 -p "$pid" presented; then
         kill -0 "$pid" 2>/dev/null || fail "$row: nupura ended by itself"

@@ -27,6 +27,7 @@ show_on_failure "nupura's output" "$dir/nupura.log"
 
 # Text4 and Command1 in the client area, in pixels: left, top, width, height; at the window's
 # own size, and in a client area of 960 × 792, where the layout is drawn at twice its size.
+declare -a text4
 control_rect text4 Text4 480x396
 control_rect command1 Command1 480x396
 control_rect text4_2x Text4 960x792
@@ -61,7 +62,7 @@ icons=$(icons)
 echo "$wm_class, tied to $(basename "$entry") by '$tied'; _NET_WM_ICON: $icons"
 
 read -r width height left top < <(client_geometry "$wid") || fail "window $wid is gone"
-[ "$width" = 480 ] && [ "$height" = 396 ] || fail "client area is ${width} × ${height}, not 480 × 396"
+[ "$width × $height" = "480 × 396" ] || fail "client area is ${width} × ${height}, not 480 × 396"
 echo "window $wid: Form1, client area ${width} × ${height} at ${left}, ${top}"
 
 # Text4's pixels on the screen, where the array named by $1 places it; into the file $2.

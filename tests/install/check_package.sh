@@ -27,7 +27,7 @@ if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$sc
     fail "cpack -G DEB failed"
 fi
 debs=("$scratch"/out/*.deb)
-[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
+{ [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ]; } || fail "expected one .deb, got: ${debs[*]}"
 deb=${debs[0]}
 echo "package: $(basename "$deb")"
 

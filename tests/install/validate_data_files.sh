@@ -33,10 +33,11 @@ if ! appstream_check validate "$metainfo" "$homepage"; then
     echo "FAIL: appstreamcli validate $metainfo"
     status=1
 fi
-for link in homepage bugtracker; do
-    found=$(sed -n "s|^ *<url type=\"$link\">\(.*\)</url>\$|\1|p" "$metainfo")
-    if [ "$found" != "${!link}" ]; then
-        echo "FAIL: the metainfo's $link link is '$found', the build sets '${!link}'"
+for link in "homepage $homepage" "bugtracker $bugtracker"; do
+    read -r type want <<<"$link"
+    found=$(sed -n "s|^ *<url type=\"$type\">\(.*\)</url>\$|\1|p" "$metainfo")
+    if [ "$found" != "$want" ]; then
+        echo "FAIL: the metainfo's $type link is '$found', the build sets '$want'"
         status=1
     fi
 done

@@ -31,11 +31,11 @@ row() {
 # want_list, want_sources: what the row wants in sources.list and deb-src.sources (stdin).
 want_list() { cat >"$dir/$name/want.list"; }
 want_sources() { cat >"$dir/$name/want.sources"; }
-# check [CODENAME]: runs the script over the row's configuration (for trixie unless named) and
-# compares both outputs with the wanted ones.
+# check CODENAME: runs the script over the row's configuration for that release and compares
+# both outputs with the wanted ones.
 check() {
     local out=$dir/$name/out status=0
-    "$entries" "$out" "$etc" "${1:-trixie}" 2>"$dir/$name/err" || status=$?
+    "$entries" "$out" "$etc" "$1" 2>"$dir/$name/err" || status=$?
     if [ "$status" != 0 ]; then
         echo "FAIL: $name: status $status: $(cat "$dir/$name/err")"
         failures=$((failures + 1))
@@ -61,7 +61,7 @@ want_list <<'END'
 deb-src [signed-by=/usr/share/keyrings/a.gpg arch=amd64] http://mirror.example/debian trixie main contrib
 deb-src http://mirror.example/debian-security trixie-security main
 END
-check
+check trixie
 
 # As Debian 13 installs a machine: no sources.list, one .sources file of two stanzas.
 row deb822-only
@@ -93,7 +93,7 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 END
-check
+check trixie
 
 row both-formats
 mkdir "$etc/sources.list.d"
@@ -132,7 +132,7 @@ Suites: trixie trixie-updates
 Components: main
 
 END
-check
+check trixie
 
 # Switched off as apt reads it: the field's name in any case, a false value in any of apt's words.
 row disabled-stanzas
@@ -158,7 +158,7 @@ Components: main
 Enabled: yes
 
 END
-check
+check trixie
 
 # apt reads deb822 field names in any case.
 row lower-case-fields
@@ -176,7 +176,7 @@ Suites: trixie
 components: main
 
 END
-check
+check trixie
 
 # No entry of the release: one line, status 1.
 name=no-entry-of-the-release

@@ -15,6 +15,7 @@
 # name begins as the root's does, are never taken for the root's own.
 #
 #   tests/scripts/debian_root_test.sh
+# shellcheck disable=SC2016  # the cases are scripts, single-quoted to run in a shell of their own
 set -euo pipefail
 
 lib=$(cd "$(dirname "$0")/../../scripts/lib" && pwd)/debian-root.sh

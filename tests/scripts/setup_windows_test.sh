@@ -17,6 +17,7 @@
 # its mark of a finished build is built again; a built one is used as it is.
 #
 #   tests/scripts/setup_windows_test.sh
+# shellcheck disable=SC2016,SC2034  # the rows' conditions are single-quoted, for check to evaluate
 set -euo pipefail
 . "$(dirname "$0")/../../scripts/lib/e2e.sh"
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -66,10 +67,11 @@ mapfile -t packages < <(sed -n '/^packages=(/,/)/p' "$top/scripts/setup-windows"
 failures=0
 n=0
 # case_dir: a fresh copy of the script's files and a fresh cache, every package installed, Qt
-# 6.4.2's source unpacked, the Wine prefix made; its folder in TMPDIR, the tree copy in tree.
+# 6.4.2's source unpacked, the Wine prefix made; its folder in TMPDIR (for the stand-ins too),
+# the tree copy in tree.
 case_dir() {
     n=$((n + 1))
-    TMPDIR=$scratch/$n
+    export TMPDIR=$scratch/$n
     tree=$TMPDIR/tree
     mkdir -p "$tree/scripts" "$tree/cmake" "$TMPDIR/home"
     cp -r "$top/scripts/setup-windows" "$top/scripts/deb-src-entries" "$top/scripts/lib" "$tree/scripts/"
@@ -86,7 +88,7 @@ case_dir() {
 # out, the last line of it (the folder of Qt it prints) in printed and its standard error in err.
 run_setup() {
     status=0
-    TMPDIR=$TMPDIR HOME=$TMPDIR/home XDG_CACHE_HOME='' PATH=$scratch/bin:$PATH \
+    HOME=$TMPDIR/home XDG_CACHE_HOME='' PATH=$scratch/bin:$PATH \
         "$tree/scripts/setup-windows" "$@" >"$TMPDIR/out" 2>"$TMPDIR/err" || status=$?
     out=$(cat "$TMPDIR/out")
     printed=$(tail -n 1 "$TMPDIR/out")

@@ -43,19 +43,23 @@ as_tester() {
 # begin_session: the report (OUT/report.txt), a scratch folder dir whose logs go to OUT at
 # exit, and the session bus, once it runs.
 dir=
-report=$out/report.txt
+report=${out:?the session script names its folder in out}/report.txt
 begin_session() {
     : >"$report"
     dir=$(scratch_dir)
+    # shellcheck disable=SC2016  # the arguments of sh -c
     at_exit sh -c 'cp "$1"/*.log "$2/" 2>/dev/null || true' sh "$dir" "$out"
     background dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork --nopidfile \
         >"$dir/dbus.log" 2>&1
     wait_until -p $! test -S "$runtime/bus" || give_up "the session bus did not start"
 }
 
-# The desktop entry as installed beside the program (nupura), and the WM_CLASS it names for X11.
-entry=$(dirname "$nupura")/../share/applications/org.nupura.Nupura.desktop
+# The desktop entry as installed beside the program (nupura), and the WM_CLASS it names for X11;
+# the session scripts check them.
+entry=$(dirname "${nupura:?the session script names the program in nupura}")/../share/applications/org.nupura.Nupura.desktop
+# shellcheck disable=SC2034  # read by the session scripts
 entry_name=$(basename "$entry" .desktop)
+# shellcheck disable=SC2034  # read by the session scripts
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry" 2>/dev/null || true)
 
 # note TEXT: a line on the terminal and in the report.

@@ -22,6 +22,7 @@ installer=$1
 version=$2
 [ -f "$installer" ] || fail "no installer at $installer (cpack makes it)"
 wine_prefix
+# shellcheck disable=SC2119  # no DLL folders: the installed program carries its own
 wine_environment
 dir=$(scratch_dir)
 user=$(id -un)
@@ -52,6 +53,7 @@ timeout 60 wineserver -w || fail "the installer's processes still ran 60 s after
 [ -f "$programs/Uninstall.exe" ] || fail "no Uninstall.exe in $programs"
 [ -f "$shortcut" ] || fail "no Start menu entry ぬぷら練習"
 exported_key || fail "no uninstaller registered under $key"
+# shellcheck disable=SC1003  # the registry's doubled backslashes, not an escaped quote
 for entry in '"DisplayName"="ぬぷら練習"' "\"DisplayVersion\"=\"$version\"" \
     '"Publisher"="The Nupura developers"' '"DisplayIcon"="C:\\users\\'"$user"'\\AppData\\Local\\Programs\\nupura\\nupura.exe,0"'; do
     grep -qxF "$entry" "$dir/key.txt" || fail "the uninstaller's key has no $entry: $(cat "$dir/key.txt")"

@@ -45,7 +45,7 @@ background wine "$nupura" >"$dir/nupura.log" 2>&1
 pid=$!
 wid=$(window_named Form1 "$pid") || fail "no window titled Form1 appeared"
 read -r width height left top < <(client_geometry "$wid") || fail "window $wid is gone"
-[ "$width" = 480 ] && [ "$height" = 396 ] || fail "client area is ${width} × ${height}, not 480 × 396"
+[ "$width × $height" = "480 × 396" ] || fail "client area is ${width} × ${height}, not 480 × 396"
 echo "window $wid: Form1, client area ${width} × ${height} at ${left}, ${top}"
 xdotool windowfocus --sync "$wid"
 
