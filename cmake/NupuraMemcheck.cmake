@@ -12,8 +12,9 @@
 # uninitialised memory, bad free) and on memory definitely lost; memory still reachable or only
 # possibly lost at exit is reported but does not fail. Suppressions are read from
 # NUPURA_MEMCHECK_SUPPRESSIONS (tests/valgrind.supp); the log of a failing run carries a
-# ready-made suppression for every error. A binary under memcheck runs some 30 times slower, so
-# pass ARGS that leave out long repetitions of paths other tests already take.
+# ready-made suppression for every error. A binary under memcheck runs tens of times slower
+# (bench/README.md), so pass ARGS that leave out long repetitions of paths other tests already
+# take.
 #
 # The tests exist only with NUPURA_MEMCHECK=ON, which the default preset sets: memcheck cannot run
 # a sanitizer build, and one compiler is enough.

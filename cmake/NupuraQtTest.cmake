@@ -19,8 +19,8 @@
 #
 # Unless NO_MEMCHECK, the same executable runs once more under valgrind memcheck
 # (NupuraMemcheck.cmake) as memcheck_<prefix>.<name>, in the same environment, within
-# MEMCHECK_TIMEOUT (900 seconds by default): a window test runs some fifty times slower there, on
-# one core. A test with a LAUNCHER has no memcheck twin, since the launcher is not under memcheck.
+# MEMCHECK_TIMEOUT (900 seconds by default): a window test runs tens of times slower there, on
+# one core (bench/README.md). A test with a LAUNCHER has no memcheck twin, since the launcher is not under memcheck.
 
 include(${CMAKE_CURRENT_LIST_DIR}/NupuraMemcheck.cmake)
 

@@ -14,9 +14,9 @@
 # First a bare probe window shows that the desktop's scheme reaches Qt programs here: it is filled
 # with the scheme's window colour. Then, with a digit typed into Text2, a screenshot of the
 # window is checked (screen_check): the title, a column header, the plus sign, a grid line and
-# the digit show with a WCAG contrast of at least 4.5 against their own backgrounds, and each of
-# the 26 round marks is a whole circle, stands out from its cell with a contrast of at least 3
-# and is of one size with the others; the marks again on desktop scales of 2 and 1.5, and in the
+# the digit show with a WCAG contrast of at least kTextContrast against their own backgrounds,
+# and each of the 26 round marks is a whole circle, stands out from its cell with a contrast of
+# at least kMarkContrast and is of one size with the others (tests/ui/screen_measures.h); the marks again on desktop scales of 2 and 1.5, and in the
 # Windows style.
 #
 #   tests/e2e/desktop_theme_test.sh DESKTOP path/to/nupura path/to/palette_probe path/to/screen_check

@@ -4,16 +4,17 @@
 
 // Checks a screenshot of the window's client area at its own size, with a digit typed into Text2,
 // as a user would see it: the title, a column header, the plus sign, a grid line and the typed
-// digit stand out from their own backgrounds with a WCAG contrast of at least 4.5, and the 26
-// round marks of the mode buttons are as `marks` checks them. Prints one line for each check.
+// digit stand out from their own backgrounds with a WCAG contrast of at least kTextContrast, and
+// the 26 round marks of the mode buttons are as `marks` checks them (both constants in
+// tests/ui/screen_measures.h). Prints one line for each check.
 //
 //   screen_check SCREENSHOT.png
 //   screen_check marks SCREENSHOT.png
 //
 // `marks` checks the round marks alone, on a screenshot of the client area at its own size on a
 // desktop scale of any factor (960 × 792 pixels at 2): each is a whole circle, each stands out
-// from its cell with a WCAG contrast of at least 3 at its strongest pixel (an off mark's ring, an
-// on mark's dot or ring), and all 26 are one size.
+// from its cell with a WCAG contrast of at least kMarkContrast at its strongest pixel (an off
+// mark's ring, an on mark's dot or ring), and all 26 are one size.
 //
 // Exits 0 when every check holds, 1 when one does not, 2 when the image cannot be read.
 //
@@ -153,8 +154,10 @@ bool MarksHold(const QImage& shot, double scale) {
         weakest = std::min(weakest, mark.contrast);
         if (mark.contrast < ui::testing::kMarkContrast) {
             allHold = false;
-            std::printf("FAIL: round mark of %s: best contrast %.2f against its cell, below 3\n",
-                        qPrintable(name), mark.contrast);
+            std::printf(
+                "FAIL: round mark of %s: best contrast %.2f against its cell, below "
+                "kMarkContrast (%.2f)\n",
+                qPrintable(name), mark.contrast, ui::testing::kMarkContrast);
         }
         widths[mark.bounds.width()] << name;
     }
@@ -350,7 +353,10 @@ int main(int argc, char* argv[]) {
         const bool holds = best >= ui::testing::kTextContrast;
         allHold = allHold && holds;
         std::printf("%s%s (%s): best contrast %.2f%s\n", holds ? "" : "FAIL: ", check.what,
-                    qPrintable(ui::NameOf(control)), best, holds ? "" : ", below 4.5");
+                    qPrintable(ui::NameOf(control)), best,
+                    holds ? ""
+                          : qPrintable(QString::asprintf(", below kTextContrast (%.2f)",
+                                                         ui::testing::kTextContrast)));
     }
     return MarksHold(shot, 1) && allHold ? 0 : 1;
 }
