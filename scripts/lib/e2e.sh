@@ -46,11 +46,12 @@ rerun_with_atspi_bus() {
 e2e_pids=()
 e2e_at_exit=()
 e2e_dirs=()
-# The script's scratch folders lie in one of its own, made here, so that scratch_dir can hand a
-# new one back on its standard output (from a shell of its own) and the clean-up still finds it.
-# Others can pass through it but not list it.
+# The script's scratch folders lie in one of its own (e2e_scratch), made here, so that
+# scratch_dir can hand a new one back on its standard output (from a shell of its own) and the
+# clean-up still finds it. Nothing but command substitutions runs here: a command run here, and
+# then a process in the background still running at exit, make bash 5.2 warn at exit of a
+# process it no longer knows.
 e2e_scratch=$(mktemp -d)
-chmod 711 "$e2e_scratch"
 e2e_dirs+=("$e2e_scratch")
 # background COMMAND [ARGUMENT...]: starts the command in the background, ended at exit; $! is
 # its process id.

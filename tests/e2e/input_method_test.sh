@@ -36,6 +36,8 @@ nupura=$(realpath "$2")
 if [ "$(id -u)" -eq 0 ]; then
     getent passwd nobody >/dev/null || skip "running as root, and no unprivileged user to run Mozc as"
     scratch=$(scratch_dir)
+    # nobody passes through the helper's scratch folder, which holds this one, to reach it.
+    chmod 711 "$e2e_scratch"
     mkdir -p "$scratch/tests/e2e" "$scratch/scripts/lib" "$scratch/home"
     cp "$nupura" "$scratch/nupura"
     cp "$here/input_method_test.sh" "$here/input_method_test.py" "$here/atspi_client.py" \
