@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "tests/ui/screen_measures.h"
-#include "ui/focus_frame.h"
-#include "ui/mark_palette.h"
+#include "ui/looks/focus_look.h"
+#include "ui/looks/mark_look.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/mark_palette.h"
+#include "ui/looks/mark_look.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,14 +16,6 @@
 namespace ui {
 
 namespace {
-
-QColor Mixed(QColor from, QColor to, double amount) {
-    const auto mix = [amount](int a, int b) {
-        return static_cast<int>(std::lround(a + (b - a) * amount));
-    };
-    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
-                  mix(from.blue(), to.blue()));
-}
 
 // The colours styles draw a mark from, in the order they are tried: the outline Fusion and Breeze
 // work out from the window's colour; the bevel of the Windows style; the dot and the text colours
@@ -41,14 +34,14 @@ QPalette Moved(const QPalette& base, const Roles& roles, QColor towards, double 
     QPalette colours = base;
     for (const QPalette::ColorRole role : roles) {
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            colours.setColor(group, role, Mixed(base.color(group, role), towards, amount));
+            colours.setColor(group, role, Mix(base.color(group, role), towards, amount));
     }
     return colours;
 }
 
 }  // namespace
 
-MarkContrast MeasureMark(const QImage& off, const QImage& on, QRgb cell) {
+MarkContrast MarkContrastOf(const QImage& off, const QImage& on, QRgb cell) {
     MarkContrast measure;
     double apart = 1;  // how far the on mark's most changed pixel is from the off mark's
     const QImage offPixels = off.convertToFormat(QImage::Format_RGB32);
@@ -70,13 +63,6 @@ MarkContrast MeasureMark(const QImage& off, const QImage& on, QRgb cell) {
     return measure;
 }
 
-QPalette MarkDrawnIn(const QPalette& base, QColor colour) {
-    QPalette colours = base;
-    for (const Roles& roles : RoleSets())
-        colours = Moved(colours, roles, colour, 1);
-    return colours;
-}
-
 MarkContrast MarkContrastWith(const QPalette& colours, QColor cell, int side, double pixelRatio,
                               const MarkDrawing& draw) {
     std::array<QImage, 2> images;
@@ -90,7 +76,7 @@ MarkContrast MarkContrastWith(const QPalette& colours, QColor cell, int side, do
         painter.end();
         images[on ? 1 : 0] = std::move(image);
     }
-    return MeasureMark(images[0], images[1], cell.rgb());
+    return MarkContrastOf(images[0], images[1], cell.rgb());
 }
 
 MarkColours MarkPalette(const QPalette& base, QColor cell, int side, double pixelRatio,
@@ -120,6 +106,82 @@ MarkColours MarkPalette(const QPalette& base, QColor cell, int side, double pixe
             break;
     }
     return best;
+}
+
+void DrawStyleMark(QPainter& painter, const QStyle& style, QStyleOptionButton option, QRect mark,
+                   int side, const QWidget* widget) {
+    painter.save();
+    // Scaled by a fraction, the style's smoothing can spill a pixel past the mark's edge: every
+    // mark keeps to its own square, so that all show one size.
+    painter.setClipRect(mark);
+    painter.translate(mark.topLeft());
+    if (side > mark.width())
+        painter.scale(static_cast<double>(mark.width()) / side,
+                      static_cast<double>(mark.width()) / side);
+    option.rect = QRect(0, 0, side, side);
+    style.drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, widget);
+    painter.restore();
+}
+
+void DrawProgramMark(QPainter& painter, const ProgramMark& colours, QRect mark, bool on) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(mark);
+    // The ring's pen centred on whole pixels, so that its outermost pixels are wholly its colour.
+    const int width = std::max(1, (mark.width() + 4) / 10);
+    const double inset = width / 2.0;
+    const QRectF ring = QRectF(mark).adjusted(inset, inset, -inset, -inset);
+    painter.setPen(QPen(colours.ring, width));
+    painter.setBrush(colours.face);
+    painter.drawEllipse(ring);
+    if (on) {
+        const double margin = mark.width() * 0.28;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.dot);
+        painter.drawEllipse(QRectF(mark).adjusted(margin, margin, -margin, -margin));
+    }
+    painter.restore();
+}
+
+MarkLook WorkOutMarkLook(const QStyle& style, const QStyleOptionButton& option,
+                         const QPalette& palette, QColor cell, int side, int styledSide,
+                         double pixelRatio) {
+    const auto optionFor = [&option](bool on) {
+        QStyleOptionButton state = option;
+        state.state &= ~(QStyle::State_Off | QStyle::State_On | QStyle::State_HasFocus |
+                         QStyle::State_MouseOver | QStyle::State_Sunken);
+        state.state |= on ? QStyle::State_On : QStyle::State_Off;
+        return state;
+    };
+    MarkLook look;
+    MarkContrast reached;
+    for (int drawn = std::max(side, styledSide); drawn >= side; --drawn) {
+        const MarkColours colours = MarkPalette(
+            palette, cell, side, pixelRatio,
+            [&](QPainter& painter, const QPalette& colours, bool on) {
+                QStyleOptionButton state = optionFor(on);
+                state.palette = colours;
+                DrawStyleMark(painter, style, state, QRect(0, 0, side, side), drawn, nullptr);
+            });
+        if (look.drawnSide == 0 || colours.contrast.weakest() > reached.weakest()) {
+            look.drawnSide = drawn;
+            look.palette = colours.palette;
+            reached = colours.contrast;
+        }
+        if (reached.weakest() >= kMarkContrast)
+            break;
+    }
+    if (reached.weakest() >= kMarkContrast)
+        return look;
+    const QColor ink(StarkestAgainst(cell.rgb()));
+    const ProgramMark own{ink, QColor(StarkestAgainst(ink.rgb())), ink};
+    const MarkContrast ownReaches = MarkContrastWith(
+        look.palette, cell, side, pixelRatio, [&](QPainter& painter, const QPalette&, bool on) {
+            DrawProgramMark(painter, own, QRect(0, 0, side, side), on);
+        });
+    if (ownReaches.weakest() > reached.weakest())
+        look.programMark = own;
+    return look;
 }
 
 }  // namespace ui
