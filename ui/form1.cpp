@@ -234,8 +234,12 @@ bool Form1::event(QEvent* event) {
 }
 
 void Form1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::StyleChange)
         updateLooks();
+    // The window hears of new colours before its controls take them over: the looks are worked
+    // out from the controls once they have.
+    if (event->type() == QEvent::PaletteChange)
+        QMetaObject::invokeMethod(this, &Form1::updateLooks, Qt::QueuedConnection);
     if (event->type() == QEvent::WindowStateChange)
         leaveFullScreen_->setKey(isFullScreen() ? QKeySequence(Qt::Key_Escape) : QKeySequence());
     QWidget::changeEvent(event);

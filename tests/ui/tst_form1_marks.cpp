@@ -160,6 +160,10 @@ class TestForm1Marks : public QObject {
     void cutMarksAreSeen();
     void smallStyleRingsAreSeen_data();
     void smallStyleRingsAreSeen();
+    void focusedMarkAsUnfocused_data();
+    void focusedMarkAsUnfocused();
+    void paletteChangeWorkedOut_data();
+    void paletteChangeWorkedOut();
 
   private:
     QString style_;
@@ -454,6 +458,81 @@ void TestForm1Marks::smallStyleRingsAreSeen() {
     }
     const auto fault = ui::testing::MarkFault(image, image.rect(), kCellOfTheRing);
     QVERIFY2(fault.has_value() != whole, qPrintable(fault.value_or(u"whole"_s)));
+}
+
+void TestForm1Marks::focusedMarkAsUnfocused_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QSize>("size");
+    for (const QString& style : Styles()) {
+        for (const QSize size : {QSize(480, 396), QSize(960, 792)}) {
+            QTest::addRow("%s, on, %d × %d", qPrintable(style), size.width(), size.height())
+                << style << u"Option17"_s << size;
+            QTest::addRow("%s, off, %d × %d", qPrintable(style), size.width(), size.height())
+                << style << u"Option3"_s << size;
+        }
+    }
+}
+
+// While a mode button has the focus its mark, on or off, the style's or the program's own, is
+// drawn as it is without the focus: its ring, dot and face in the colours worked out for it.
+void TestForm1Marks::focusedMarkAsUnfocused() {
+    QFETCH(QString, style);
+    QFETCH(QString, button);
+    QFETCH(QSize, size);
+    USE_STYLE_OR_SKIP(style);
+    ui::Form1 form;
+    const QImage unfocused = MarksShown(form, size, {u"Option17"_s});
+    QVERIFY(!unfocused.isNull());
+    auto* radio = qobject_cast<ui::ModeButtonWidget*>(ControlNamed(form, button));
+    radio->setFocus(Qt::OtherFocusReason);
+    QVERIFY(radio->hasFocus());
+    const QImage focused = SettledGrab(form);
+    const QRect mark = radio->markRect().translated(radio->pos());
+    QCOMPARE(focused.copy(mark), unfocused.copy(mark));
+}
+
+void TestForm1Marks::paletteChangeWorkedOut_data() {
+    QTest::addColumn<QString>("style");
+    for (const QString& style : Styles())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+// A change of the window's colours while it is open works the marks out again: the window, shown
+// in its own colours, then in a dark scheme's with a pink face for the marks, then in its own
+// again, looks each time as a window opened in those colours does.
+void TestForm1Marks::paletteChangeWorkedOut() {
+    QFETCH(QString, style);
+    USE_STYLE_OR_SKIP(style);
+    const QSize size(480, 396);
+    QPalette dark = ui::testing::DarkScheme();
+    // A new window in those colours, laid out anew once it has them, which works its looks out
+    // whether or not a change of colours does.
+    const auto grabIn = [size](const QPalette* palette) {
+        ui::Form1 fresh;
+        if (palette)
+            fresh.setPalette(*palette);
+        if (!ui::testing::ShowAndActivate(fresh) ||
+            !ui::testing::ResizeAndWait(fresh, size + QSize(10, 10)))
+            return QImage();
+        return MarksShown(fresh, size, {u"Option17"_s});
+    };
+    const QImage ownGrab = grabIn(nullptr);
+    ui::Form1 form;
+    const QPalette own = form.palette();
+    dark.setColor(QPalette::Window, own.color(QPalette::Window));
+    // A face of another colour, which the marks of the styles that draw them from the palette show.
+    dark.setColor(QPalette::Base, QColor(255, 224, 224));
+    const QImage darkGrab = grabIn(&dark);
+    QVERIFY(!ownGrab.isNull() && !darkGrab.isNull());
+
+    QVERIFY(!MarksShown(form, size, {u"Option17"_s}).isNull());
+    const QRect grid = ControlNamed(form, u"Shape1"_s)->geometry();
+    QVERIFY(ownGrab.copy(grid) != darkGrab.copy(grid));
+    form.setPalette(dark);
+    QCOMPARE(SettledGrab(form).copy(grid), darkGrab.copy(grid));
+    form.setPalette(own);
+    QCOMPARE(SettledGrab(form).copy(grid), ownGrab.copy(grid));
 }
 
 QTEST_MAIN(TestForm1Marks)

@@ -43,7 +43,6 @@ QPalette Moved(const QPalette& base, const Roles& roles, QColor towards, double 
 
 MarkContrast MarkContrastOf(const QImage& off, const QImage& on, QRgb cell) {
     MarkContrast measure;
-    double apart = 1;  // how far the on mark's most changed pixel is from the off mark's
     const QImage offPixels = off.convertToFormat(QImage::Format_RGB32);
     const QImage onPixels = on.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < offPixels.height() && y < onPixels.height(); ++y) {
@@ -51,16 +50,41 @@ MarkContrast MarkContrastOf(const QImage& off, const QImage& on, QRgb cell) {
         const auto* onLine = reinterpret_cast<const QRgb*>(onPixels.constScanLine(y));
         for (int x = 0; x < offPixels.width() && x < onPixels.width(); ++x) {
             measure.ring = std::max(measure.ring, Contrast(offLine[x], cell));
-            if (onLine[x] != offLine[x]) {
-                measure.dot = std::max(measure.dot, Contrast(onLine[x], cell));
-                apart = std::max(apart, Contrast(onLine[x], offLine[x]));
-            }
+            // A dot stands out from the cell and from what the off mark has there, its face: a
+            // dot that vanishes, drawn small, leaves an on mark whose ring alone changes colour,
+            // which stands out from the cell but hardly from an off mark.
+            if (onLine[x] != offLine[x])
+                measure.dot = std::max(measure.dot, std::min(Contrast(onLine[x], cell),
+                                                             Contrast(onLine[x], offLine[x])));
         }
     }
-    // A dot that vanishes, drawn small, leaves an on mark whose ring alone changes colour: it
-    // stands out from the cell but hardly from an off mark.
-    measure.dot = std::min(measure.dot, apart);
+    const int width = std::min(offPixels.width(), onPixels.width());
+    const int height = std::min(offPixels.height(), onPixels.height());
+    if (width > 0 && height > 0) {
+        const auto* offLine = reinterpret_cast<const QRgb*>(offPixels.constScanLine(height / 2));
+        const auto* onLine = reinterpret_cast<const QRgb*>(onPixels.constScanLine(height / 2));
+        const auto changed = [&](int x) { return Contrast(onLine[x], offLine[x]) >= kDotChange; };
+        // From the centre out, in a mark of an even width from either of its two middle pixels.
+        int widest = 0;
+        for (const int centre : {(width - 1) / 2, width / 2}) {
+            int left = centre;
+            int right = centre - 1;
+            if (changed(centre)) {
+                right = centre;
+                while (left > 0 && changed(left - 1))
+                    --left;
+                while (right + 1 < width && changed(right + 1))
+                    ++right;
+            }
+            widest = std::max(widest, right - left + 1);
+        }
+        measure.dotShare = static_cast<double>(widest) / width;
+    }
     return measure;
+}
+
+bool MarkContrast::reaches() const {
+    return weakest() >= kMarkContrast && dotShare >= kLeastDotShare - 1e-9;
 }
 
 MarkContrast MarkContrastWith(const QPalette& colours, QColor cell, int side, double pixelRatio,
@@ -103,6 +127,14 @@ MarkColours MarkPalette(const QPalette& base, QColor cell, int side, double pixe
     }
     for (int tenths = 1; tenths <= 10; ++tenths) {
         if (reaches(Moved(base, all, towards, tenths / 10.0)))
+            return best;
+    }
+    // A face too near the ink (a dark face on a pale cell) hides the dot: the face moved the other
+    // way, towards whichever of black and white stands out more from the ink.
+    const QPalette inked = Moved(base, all, towards, 1);
+    const QColor away(StarkestAgainst(towards.rgb()));
+    for (int tenths = 1; tenths <= 10; ++tenths) {
+        if (reaches(Moved(inked, {QPalette::Base, QPalette::Button}, away, tenths / 10.0)))
             break;
     }
     return best;
@@ -153,6 +185,12 @@ MarkLook WorkOutMarkLook(const QStyle& style, const QStyleOptionButton& option,
         state.state |= on ? QStyle::State_On : QStyle::State_Off;
         return state;
     };
+    // The better of two measures: one that reaches, else the one that stands out more.
+    const auto better = [](const MarkContrast& a, const MarkContrast& b) {
+        if (a.reaches() != b.reaches())
+            return a.reaches();
+        return a.weakest() > b.weakest();
+    };
     MarkLook look;
     MarkContrast reached;
     for (int drawn = std::max(side, styledSide); drawn >= side; --drawn) {
@@ -163,23 +201,26 @@ MarkLook WorkOutMarkLook(const QStyle& style, const QStyleOptionButton& option,
                 state.palette = colours;
                 DrawStyleMark(painter, style, state, QRect(0, 0, side, side), drawn, nullptr);
             });
-        if (look.drawnSide == 0 || colours.contrast.weakest() > reached.weakest()) {
+        if (look.drawnSide == 0 || better(colours.contrast, reached)) {
             look.drawnSide = drawn;
             look.palette = colours.palette;
             reached = colours.contrast;
         }
-        if (reached.weakest() >= kMarkContrast)
+        if (reached.reaches())
             break;
     }
-    if (reached.weakest() >= kMarkContrast)
+    if (reached.reaches())
         return look;
+    // A style that draws its mark from the system's theme takes no colours from the palette, and
+    // one may draw its dot too small: the mark of the program's own then, in whichever of black
+    // and white stands out more from the cell, on a face of the other, where it does better.
     const QColor ink(StarkestAgainst(cell.rgb()));
     const ProgramMark own{ink, QColor(StarkestAgainst(ink.rgb())), ink};
     const MarkContrast ownReaches = MarkContrastWith(
         look.palette, cell, side, pixelRatio, [&](QPainter& painter, const QPalette&, bool on) {
             DrawProgramMark(painter, own, QRect(0, 0, side, side), on);
         });
-    if (ownReaches.weakest() > reached.weakest())
+    if (better(ownReaches, reached))
         look.programMark = own;
     return look;
 }

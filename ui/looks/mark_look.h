@@ -31,13 +31,22 @@ namespace ui {
 // asks of text, so that a child finds the one to press at a glance.
 inline constexpr double kMarkContrast = 4.5;
 
-// How strongly a mark stands out from its cell: its off ring's strongest pixel, and the
-// strongest of the pixels where the on mark differs from the off one (its dot), no more than the
-// on mark's strongest difference from the off one, so that on and off tell apart.
+// How strongly a mark stands out from its cell: its off ring's strongest pixel against the cell,
+// and the strongest of the pixels where the on mark differs from the off one (its dot), against
+// both the cell and the off mark's pixel there (its face), so that on and off tell apart; and how
+// wide its dot is, as a share of the mark's width: the run of pixels through the mark's centre that
+// the on mark changes by kDotChange or more.
+inline constexpr double kDotChange = 3.0;
+// An on mark's dot is at least this share of the mark's width, so that on and off differ by
+// more than a few pixels.
+inline constexpr double kLeastDotShare = 1.0 / 3;
 struct MarkContrast {
     double ring = 1;
     double dot = 1;
+    double dotShare = 0;
     double weakest() const { return ring < dot ? ring : dot; }
+    // Whether the mark stands out enough and its dot is wide enough.
+    bool reaches() const;
 };
 MarkContrast MarkContrastOf(const QImage& off, const QImage& on, QRgb cell);
 
