@@ -155,7 +155,14 @@ Form1::Form1() {
     for (const drill::ModeButton button : drill::kModeButtons)
         connectModeButton(modeButton(button), button);
     createFullScreenKeys();
-    updateLooks();
+    // Laid out, and its looks worked out, once, at the size it opens at.
+    const ScaledLayout opening = ScaledLayout::forClientArea(size());
+    if (opening != layout_) {
+        layout_ = opening;
+        applyLayout();
+    } else {
+        updateLooks();
+    }
 
     // The window's Load.
     drill::StartUp(state_, *this);
