@@ -26,6 +26,7 @@
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "tests/ui/screen_measures.h"
+#include "tests/ui/test_styles.h"
 #include "ui/application.h"
 #include "ui/control_table.h"
 #include "ui/drawn_controls.h"
@@ -38,54 +39,7 @@ using ui::testing::SettledGrab;
 
 namespace {
 
-// Fusion with a round mark of `pixels` pixels, wider than a mode button at any size the tests
-// give the window, as Breeze's mark is: the window must draw it smaller, not cut it.
-class WideMarkStyle final : public QProxyStyle {
-  public:
-    explicit WideMarkStyle(int pixels)
-        : QProxyStyle(QStyleFactory::create(u"Fusion"_s)), pixels_(pixels) {}
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
-            return pixels_;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-  private:
-    int pixels_;
-};
-
 constexpr auto kWideFusion = "Fusion, wide mark"_L1;
-
-// Fusion with a faint mark in fixed colours, whatever the palette, as a style that draws it from
-// the system's theme (windowsvista) does: no palette makes it stand out, and the window must draw
-// a mark of its own.
-class ThemedMarkStyle final : public QProxyStyle {
-  public:
-    ThemedMarkStyle() : QProxyStyle(QStyleFactory::create(u"Fusion"_s)) {}
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element != PE_IndicatorRadioButton) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QColor(190, 190, 190));
-        painter->setBrush(Qt::white);
-        const QRectF ring = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter->drawEllipse(ring);
-        if (option->state & State_On) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(QColor(150, 150, 150));
-            const double margin = option->rect.width() / 3.0;
-            painter->drawEllipse(ring.adjusted(margin, margin, -margin, -margin));
-        }
-        painter->restore();
-    }
-};
 
 constexpr auto kThemedFusion = "Fusion, themed mark"_L1;
 
@@ -93,9 +47,10 @@ constexpr auto kThemedFusion = "Fusion, themed mark"_L1;
 bool UseStyle(const QString& style) {
     if (style == kWideFusion) {
         // Twice the button's width; Breeze's is 20 pixels, where the button is 14 wide.
-        QApplication::setStyle(new WideMarkStyle(28));
+        QApplication::setStyle(new ui::testing::WideMarkStyle(28));
     } else if (style == kThemedFusion) {
-        QApplication::setStyle(new ThemedMarkStyle);
+        QApplication::setStyle(
+            new ui::testing::DrawnMarkStyle(ui::testing::DrawnMarkStyle::Kind::Themed));
     } else if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
         return false;
     } else {

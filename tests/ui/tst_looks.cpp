@@ -22,6 +22,7 @@
 
 #include "tests/skip.h"
 #include "tests/ui/screen_measures.h"
+#include "tests/ui/test_styles.h"
 #include "ui/application.h"
 #include "ui/looks/focus_look.h"
 #include "ui/looks/mark_look.h"
@@ -56,73 +57,13 @@ QImage Framed(QSize size, int width, QColor frame) {
     return image;
 }
 
-// Fusion with Breeze's proportions: a 20-pixel mark whose dot is a fifth of its width, which a mode
-// button draws smaller.
-class SmallDotStyle final : public QProxyStyle {
-  public:
-    SmallDotStyle() : QProxyStyle(QStyleFactory::create(u"Fusion"_s)) {}
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
-            return 20;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element != PE_IndicatorRadioButton) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        const QRectF ring = QRectF(option->rect).adjusted(1, 1, -1, -1);
-        painter->setPen(QPen(option->palette.color(QPalette::WindowText), 2));
-        painter->setBrush(option->palette.color(QPalette::Base));
-        painter->drawEllipse(ring);
-        if (option->state & State_On) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(option->palette.color(QPalette::WindowText));
-            const double margin = option->rect.width() * 0.4;
-            painter->drawEllipse(QRectF(option->rect).adjusted(margin, margin, -margin, -margin));
-        }
-        painter->restore();
-    }
-};
-
-// Fusion with a faint mark in fixed colours, whatever the palette, as a style that draws it from
-// the system's theme (windowsvista) does.
-class ThemedMarkStyle final : public QProxyStyle {
-  public:
-    ThemedMarkStyle() : QProxyStyle(QStyleFactory::create(u"Fusion"_s)) {}
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element != PE_IndicatorRadioButton) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QColor(190, 190, 190));
-        painter->setBrush(Qt::white);
-        const QRectF ring = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter->drawEllipse(ring);
-        if (option->state & State_On) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(QColor(150, 150, 150));
-            const double margin = option->rect.width() / 3.0;
-            painter->drawEllipse(ring.adjusted(margin, margin, -margin, -margin));
-        }
-        painter->restore();
-    }
-};
-
 std::unique_ptr<QStyle> StyleNamed(const QString& name) {
     if (name == u"Fusion, small dot")
-        return std::make_unique<SmallDotStyle>();
+        return std::make_unique<ui::testing::DrawnMarkStyle>(
+            ui::testing::DrawnMarkStyle::Kind::SmallDot);
     if (name == u"Fusion, themed mark")
-        return std::make_unique<ThemedMarkStyle>();
+        return std::make_unique<ui::testing::DrawnMarkStyle>(
+            ui::testing::DrawnMarkStyle::Kind::Themed);
     return std::unique_ptr<QStyle>(QStyleFactory::create(name));
 }
 
