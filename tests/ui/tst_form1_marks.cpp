@@ -42,12 +42,17 @@ namespace {
 constexpr auto kWideFusion = "Fusion, wide mark"_L1;
 
 constexpr auto kThemedFusion = "Fusion, themed mark"_L1;
+// Fusion with Breeze's proportions: a 20-pixel mark whose dot is a fifth of its width.
+constexpr auto kSmallDotFusion = "Fusion, small dot"_L1;
 
 // Sets the style of the row; false where it is not installed here.
 bool UseStyle(const QString& style) {
     if (style == kWideFusion) {
         // Twice the button's width; Breeze's is 20 pixels, where the button is 14 wide.
         QApplication::setStyle(new ui::testing::WideMarkStyle(28));
+    } else if (style == kSmallDotFusion) {
+        QApplication::setStyle(
+            new ui::testing::DrawnMarkStyle(ui::testing::DrawnMarkStyle::Kind::SmallDot));
     } else if (style == kThemedFusion) {
         QApplication::setStyle(
             new ui::testing::DrawnMarkStyle(ui::testing::DrawnMarkStyle::Kind::Themed));
@@ -67,10 +72,12 @@ bool UseStyle(const QString& style) {
     } while (false)
 
 // The styles the marks are held in: Fusion and the plain Windows style everywhere, and Fusion
-// with a mark that takes no colours from the palette; Qt for Windows' own, windowsvista and (from
-// Qt 6.7) windows11, on Windows; Breeze where this Qt can have it and it is installed.
+// with a mark that takes no colours from the palette and one with Breeze's small dot; Qt for
+// Windows' own, windowsvista and (from Qt 6.7) windows11, on Windows; Breeze where this Qt can have
+// it and it is installed.
 const QStringList& Styles() {
-    static const QStringList styles = ui::testing::StylesOfThisQt() << QString(kThemedFusion);
+    static const QStringList styles = ui::testing::StylesOfThisQt()
+                                      << QString(kThemedFusion) << QString(kSmallDotFusion);
     return styles;
 }
 
@@ -257,6 +264,26 @@ void TestForm1Marks::standOutAtOneSize() {
         }
         if (dot < ui::testing::kMarkContrast)
             faults << u"%1's dot: contrast %2"_s.arg(on).arg(dot, 0, 'f', 2);
+        // Its dot, across the mark's middle row from the centre out, a third of the mark's width
+        // at least: the pixels that differ from the off mark's by 3:1.
+        const int y = onMark.height() / 2;
+        const auto changed = [&](int x) {
+            return ui::testing::Contrast(onMark.pixel(x, y), offMark.pixel(x, y)) >= 3;
+        };
+        int widest = 0;
+        for (const int centre : {(onMark.width() - 1) / 2, onMark.width() / 2}) {
+            if (!changed(centre))
+                continue;
+            int left = centre;
+            int right = centre;
+            while (left > 0 && changed(left - 1))
+                --left;
+            while (right + 1 < onMark.width() && changed(right + 1))
+                ++right;
+            widest = std::max(widest, right - left + 1);
+        }
+        if (3 * widest < onMark.width())
+            faults << u"%1's dot: %2 of %3 pixels across"_s.arg(on).arg(widest).arg(onMark.width());
     }
     if (sizes.size() > 1) {
         for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
