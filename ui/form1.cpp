@@ -379,11 +379,13 @@ void Form1::connectModeButton(ModeButtonWidget* widget, drill::ModeButton button
     // Its focus shows in its cell, which the grid's backdrop draws.
     const auto index = static_cast<int>(std::ranges::find(drill::kModeButtons, button) -
                                         drill::kModeButtons.begin());
-    connect(widget, &ModeButtonWidget::focusShown, this, [this, index](bool focused) {
+    // Tied to the backdrop, which may go before the button as the window closes.
+    BackdropWidget* backdrop = backdrop_;
+    connect(widget, &ModeButtonWidget::focusShown, backdrop, [backdrop, index](bool focused) {
         if (focused)
-            backdrop_->showFocusBand(index);
-        else if (backdrop_->focusBandShown() == index)
-            backdrop_->showFocusBand(-1);
+            backdrop->showFocusBand(index);
+        else if (backdrop->focusBandShown() == index)
+            backdrop->showFocusBand(-1);
     });
 }
 
