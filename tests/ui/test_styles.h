@@ -38,10 +38,11 @@ class WideMarkStyle final : public QProxyStyle {
 // colours whatever the palette, faint, as a style that draws it from the system's theme
 // (windowsvista) does, where no palette makes it stand out and the window must draw a mark of its
 // own; or in the palette's colours, 20 pixels across with a dot a fifth of its width, as Breeze's
-// proportions are, which a mode button draws smaller.
+// proportions are, which a mode button draws smaller; or in the palette's colours with its off
+// ring a pixel inside where the on ring is drawn, so that on and off never show as wide.
 class DrawnMarkStyle final : public QProxyStyle {
   public:
-    enum class Kind : std::uint8_t { Themed, SmallDot };
+    enum class Kind : std::uint8_t { Themed, SmallDot, NarrowOff };
     explicit DrawnMarkStyle(Kind kind)
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), kind_(kind) {}
 
@@ -60,6 +61,8 @@ class DrawnMarkStyle final : public QProxyStyle {
         }
         const bool themed = kind_ == Kind::Themed;
         const int pen = themed ? 1 : 2;
+        const double inset =
+            pen / 2.0 + (kind_ == Kind::NarrowOff && !(option->state & State_On) ? 1 : 0);
         const QColor ring =
             themed ? QColor(190, 190, 190) : option->palette.color(QPalette::WindowText);
         const QColor face = themed ? QColor(Qt::white) : option->palette.color(QPalette::Base);
@@ -70,8 +73,7 @@ class DrawnMarkStyle final : public QProxyStyle {
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(ring, pen));
         painter->setBrush(face);
-        painter->drawEllipse(
-            QRectF(option->rect).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0));
+        painter->drawEllipse(QRectF(option->rect).adjusted(inset, inset, -inset, -inset));
         if (option->state & State_On) {
             painter->setPen(Qt::NoPen);
             painter->setBrush(dot);

@@ -61,6 +61,9 @@ std::unique_ptr<QStyle> StyleNamed(const QString& name) {
     if (name == u"Fusion, small dot")
         return std::make_unique<ui::testing::DrawnMarkStyle>(
             ui::testing::DrawnMarkStyle::Kind::SmallDot);
+    if (name == u"Fusion, narrow off ring")
+        return std::make_unique<ui::testing::DrawnMarkStyle>(
+            ui::testing::DrawnMarkStyle::Kind::NarrowOff);
     if (name == u"Fusion, themed mark")
         return std::make_unique<ui::testing::DrawnMarkStyle>(
             ui::testing::DrawnMarkStyle::Kind::Themed);
@@ -174,7 +177,7 @@ void TestLooks::markLook_data() {
     QTest::addColumn<int>("side");
     QTest::addColumn<double>("pixelRatio");
     const QStringList styles = {u"Fusion"_s, u"Windows"_s, u"Fusion, small dot"_s,
-                                u"Fusion, themed mark"_s};
+                                u"Fusion, themed mark"_s, u"Fusion, narrow off ring"_s};
     const QStringList palettes = {u"light"_s, u"dark"_s, u"light on black"_s, u"black on white"_s};
     for (const QString& style : styles) {
         for (const QString& palette : palettes) {
@@ -236,6 +239,20 @@ void TestLooks::markLook() {
     while (right + 1 < on.width() && changed(right + 1))
         ++right;
     const int dotWidth = changed(on.width() / 2) ? right - left + 1 : 0;
+    // On and off show as wide: their columns that hold a pixel not of the cell's colour.
+    const auto columns = [&cell](const QImage& image) {
+        int shown = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int row = 0; row < image.height(); ++row) {
+                if (image.pixel(x, row) != cell.rgb()) {
+                    ++shown;
+                    break;
+                }
+            }
+        }
+        return shown;
+    };
+    QCOMPARE(columns(on), columns(off));
     QVERIFY2(ring >= ui::kMarkContrast && dot >= ui::kMarkContrast && 3 * dotWidth >= on.width(),
              qPrintable(u"ring %1, dot %2, %3 of %4 pixels wide%5"_s.arg(ring, 0, 'f', 2)
                             .arg(dot, 0, 'f', 2)

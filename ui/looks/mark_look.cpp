@@ -60,6 +60,21 @@ MarkContrast MarkContrastOf(const QImage& off, const QImage& on, QRgb cell) {
     }
     const int width = std::min(offPixels.width(), onPixels.width());
     const int height = std::min(offPixels.height(), onPixels.height());
+    const auto columnsShown = [&](const QImage& image) {
+        int left = width;
+        int right = -1;
+        for (int y = 0; y < height; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                if ((line[x] & 0xFFFFFF) != (cell & 0xFFFFFF)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return std::max(0, right - left + 1);
+    };
+    measure.sameWidth = columnsShown(offPixels) == columnsShown(onPixels);
     if (width > 0 && height > 0) {
         const auto* offLine = reinterpret_cast<const QRgb*>(offPixels.constScanLine(height / 2));
         const auto* onLine = reinterpret_cast<const QRgb*>(onPixels.constScanLine(height / 2));
@@ -84,7 +99,7 @@ MarkContrast MarkContrastOf(const QImage& off, const QImage& on, QRgb cell) {
 }
 
 bool MarkContrast::reaches() const {
-    return weakest() >= kMarkContrast && dotShare >= kLeastDotShare - 1e-9;
+    return weakest() >= kMarkContrast && dotShare >= kLeastDotShare - 1e-9 && sameWidth;
 }
 
 MarkContrast MarkContrastWith(const QPalette& colours, QColor cell, int side, double pixelRatio,

@@ -44,8 +44,11 @@ struct MarkContrast {
     double ring = 1;
     double dot = 1;
     double dotShare = 0;
+    // Whether the on and off marks show as wide, their pixels that are not the cell's: a style
+    // that draws its off ring fainter than its on ring can lose the off ring's edge, drawn small.
+    bool sameWidth = true;
     double weakest() const { return ring < dot ? ring : dot; }
-    // Whether the mark stands out enough and its dot is wide enough.
+    // Whether the mark stands out enough, its dot is wide enough and on and off show as wide.
     bool reaches() const;
 };
 MarkContrast MarkContrastOf(const QImage& off, const QImage& on, QRgb cell);
