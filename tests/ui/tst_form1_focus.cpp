@@ -129,15 +129,24 @@ void TestForm1Focus::focusSeen() {
     // button in the focus colour), which is no part of the focus.
     QTest::mouseMove(form.windowHandle(), QPoint(1, 1));
 
-    const int thickness = std::max(
-        2,
-        static_cast<int>(std::lround(2 * std::min(size.width() / 480.0, size.height() / 396.0))));
+    // Counted in the device's pixels, which a grab holds: on a screen of pixel ratio 2 (the
+    // test's run at QT_SCALE_FACTOR=2) the band is twice as thick in them.
+    const double ratio = form.devicePixelRatioF();
+    const auto device = [ratio](QRect logical) {
+        return QRect(QPoint(static_cast<int>(std::lround(logical.left() * ratio)),
+                            static_cast<int>(std::lround(logical.top() * ratio))),
+                     QSize(static_cast<int>(std::lround(logical.width() * ratio)),
+                           static_cast<int>(std::lround(logical.height() * ratio))));
+    };
+    const int thickness = static_cast<int>(std::lround(
+        ratio * std::max(2, static_cast<int>(std::lround(
+                                2 * std::min(size.width() / 480.0, size.height() / 396.0))))));
     // The mode buttons all draw one way: the first and last of each row, at the grid's corners,
     // off, and Option17, on.
     const QStringList names = {u"Text1"_s,    u"Text2"_s,    u"Text3"_s,   u"Text4"_s,
                                u"Command1"_s, u"Command3"_s, u"Option1"_s, u"Option14"_s,
                                u"Option15"_s, u"Option27"_s, u"Option17"_s};
-    const QRect grid = ControlNamed(form, u"Shape1"_s)->geometry();
+    const QRect grid = device(ControlNamed(form, u"Shape1"_s)->geometry());
     QStringList faults;
     for (const QString& name : names) {
         QWidget* widget = ControlNamed(form, name);
@@ -152,9 +161,9 @@ void TestForm1Focus::focusSeen() {
 
         auto* modeButton = qobject_cast<ui::ModeButtonWidget*>(widget);
         // A mode button's focus shows in its cell; nothing else of the grid changes.
-        const QRect area = modeButton ? CellOf(form, *widget) : widget->geometry();
+        const QRect area = device(modeButton ? CellOf(form, *widget) : widget->geometry());
         if (modeButton) {
-            const QRect mark = modeButton->markRect().translated(widget->pos());
+            const QRect mark = device(modeButton->markRect().translated(widget->pos()));
             int beyond = 0;
             int onMark = 0;
             for (int y = grid.top(); y <= grid.bottom(); ++y) {
@@ -173,15 +182,21 @@ void TestForm1Focus::focusSeen() {
             // The mark against what surrounds it, focused: its ring and dot against the cell, and
             // an on mark's dot against an off mark's face.
             const QRgb cell = ui::testing::BackgroundOf(ui::testing::RowNamed(name));
-            const auto measure = ui::testing::MeasureMark(focused, widget->geometry(), cell,
-                                                          ui::testing::NotUnderALine(form));
+            const auto logicalSeen = ui::testing::NotUnderALine(form);
+            const auto seen = [&logicalSeen, ratio](QPoint point) {
+                return logicalSeen(QPoint(static_cast<int>(point.x() / ratio),
+                                          static_cast<int>(point.y() / ratio)));
+            };
+            const auto measure =
+                ui::testing::MeasureMark(focused, device(widget->geometry()), cell, seen);
             if (measure.contrast < ui::testing::kMarkContrast)
                 faults << u"%1 focused: its mark at %2 against its cell"_s.arg(name).arg(
                     measure.contrast, 0, 'f', 2);
             if (modeButton->isChecked()) {
                 const QWidget* off = ControlNamed(form, u"Option16"_s);
                 const QPoint dot = mark.center();
-                const QPoint face = dot - widget->pos() + off->pos();
+                const QPoint face =
+                    dot + device(off->geometry()).topLeft() - device(widget->geometry()).topLeft();
                 const double contrast =
                     ui::testing::Contrast(focused.pixel(dot), focused.pixel(face));
                 if (contrast < ui::testing::kMarkContrast)
@@ -196,7 +211,7 @@ void TestForm1Focus::focusSeen() {
                     ++changed;
             }
         }
-        const int needed = BandArea(widget->size(), thickness);
+        const int needed = BandArea(device(widget->geometry()).size(), thickness);
         if (changed < needed)
             faults << u"%1: %2 of %3 pixels"_s.arg(name).arg(changed).arg(needed);
     }
