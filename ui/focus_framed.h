@@ -7,7 +7,7 @@
 // A box or a push button that shows its focus as the window's looks say (ui/looks/focus_look.h):
 // the style's own focus where it is seen well enough, else a frame of the program's instead,
 // drawn inside the style's frame while the control has the focus, the style then drawing it
-// without its focus. The window works the look out from the control's styleDrawing() and hands
+// without its focus. The window works the look out from the control's controlDrawing() and hands
 // it over with setFocusLook(); the control only paints it.
 
 #include <QPainter>
@@ -35,7 +35,7 @@ class FocusFramed : public Control {
 
     // The control as its style draws it at its size, as it stands (neither pressed nor hovered),
     // with or without the focus, for no widget.
-    StyleDrawing styleDrawing() const {
+    ControlDrawing controlDrawing() const {
         Option option;
         Control::initStyleOption(&option);
         option.state &= ~QStyle::State_Sunken;

@@ -353,9 +353,10 @@ void Form1::updateGridLooks() {
 void Form1::updateFocusLooks() {
     const int thickness = layout_.scale.lineWidth(2);
     const auto lookFor = [thickness](const auto& widget) {
-        return WorkOutFocusLook(widget.styleDrawing(), {thickness, widget.focusFrameInset(),
-                                                        widget.palette().color(QPalette::Highlight),
-                                                        widget.underFocusFrame()});
+        return WorkOutFocusLook(
+            widget.controlDrawing(),
+            {thickness, widget.focusFrameInset(), widget.palette().color(QPalette::Highlight),
+             widget.underFocusFrame()});
     };
     const auto handOut = [&lookFor](const auto& widgets) {
         std::vector<std::pair<QSize, FocusLook>> worked;

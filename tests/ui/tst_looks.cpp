@@ -108,8 +108,8 @@ QImage MarkAsDrawn(const QStyle& style, const ui::MarkLook& look, QColor cell, i
 // A drawing of a control that shows its focus, while it has it, as a black band `width` pixels
 // thick along `sides` of its four edges (top, bottom, left, right, in that order), and draws a
 // black square in its middle while hovered over.
-ui::StyleDrawing BandedFocus(QSize size, double pixelRatio, double width, int sides,
-                             QStyle::State state = {}) {
+ui::ControlDrawing BandedFocus(QSize size, double pixelRatio, double width, int sides,
+                               QStyle::State state = {}) {
     return {size, pixelRatio, Qt::white, state,
             [size, width, sides](QPainter& painter, QStyle::State drawn) {
                 if (drawn & QStyle::State_MouseOver)
@@ -325,7 +325,7 @@ void TestLooks::focusLookOfStyles() {
     QVERIFY(drawer);
     const QPalette colours = PaletteNamed(palette);
     const QColor under = colours.color(box ? QPalette::Base : QPalette::Button);
-    ui::StyleDrawing drawing{
+    ui::ControlDrawing drawing{
         size, pixelRatio, colours.color(QPalette::Window),
         QStyle::State_Enabled | QStyle::State_Active, [&](QPainter& painter, QStyle::State state) {
             if (box) {
@@ -397,7 +397,7 @@ void TestLooks::focusLookOfDrawings() {
     QFETCH(int, state);
     QFETCH(bool, ownSeen);
     const QSize size(60, 40);
-    const ui::StyleDrawing drawing =
+    const ui::ControlDrawing drawing =
         BandedFocus(size, pixelRatio, width, sides, QStyle::State(state));
     const ui::FocusLook look = ui::WorkOutFocusLook(drawing, {2, 0, Qt::black, Qt::white});
     QCOMPARE(look.width == 0, ownSeen);
@@ -406,7 +406,7 @@ void TestLooks::focusLookOfDrawings() {
         QCOMPARE(look.colour, QColor(Qt::black));
     }
     // Unfocused, the drawing shows no focus and no hover, whatever the state says.
-    const ui::StyleDrawing plain = BandedFocus(size, pixelRatio, width, sides);
+    const ui::ControlDrawing plain = BandedFocus(size, pixelRatio, width, sides);
     QCOMPARE(ui::DrawnByStyle(drawing, false), ui::DrawnByStyle(plain, false));
 }
 

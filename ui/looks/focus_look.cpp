@@ -37,7 +37,7 @@ QColor FocusColour(QColor preferred, QColor under) {
     return StandingOut(preferred, under, kFocusContrast);
 }
 
-QImage DrawnByStyle(const StyleDrawing& drawing, bool focused) {
+QImage DrawnByStyle(const ControlDrawing& drawing, bool focused) {
     QStyle::State state = drawing.state & ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     if (focused)
         state |= QStyle::State_HasFocus;
@@ -66,7 +66,7 @@ void DrawFocusFrame(QPainter& painter, QRect control, int inset, const FocusLook
                      look.colour);
 }
 
-FocusLook WorkOutFocusLook(const StyleDrawing& drawing, const FocusNeeds& needs) {
+FocusLook WorkOutFocusLook(const ControlDrawing& drawing, const FocusNeeds& needs) {
     // Counted in the device's pixels, as the drawings are.
     const int pixels = static_cast<int>(std::lround(needs.thickness * drawing.pixelRatio));
     const QImage unfocused = DrawnByStyle(drawing, false);
@@ -74,7 +74,7 @@ FocusLook WorkOutFocusLook(const StyleDrawing& drawing, const FocusNeeds& needs)
         return FocusLook{};
     // The program's frame over the style's drawing without its focus, as the control paints it.
     FocusLook look{needs.thickness, FocusColour(needs.preferred, needs.under)};
-    StyleDrawing framed = drawing;
+    ControlDrawing framed = drawing;
     framed.draw = [&](QPainter& painter, QStyle::State state) {
         drawing.draw(painter, state);
         DrawFocusFrame(painter, QRect(QPoint(0, 0), drawing.size), needs.inset, look);

@@ -51,14 +51,14 @@ QColor FocusColour(QColor preferred, QColor under);
 // would take each drawing for the control's own), at `size` and `pixelRatio`, on `window`: `draw`
 // draws it over the rectangle at `size` in the state it is given, which is the control's `state`
 // with the focus or without and hovered over by nothing, whatever `state` says of them.
-struct StyleDrawing {
+struct ControlDrawing {
     QSize size;
     double pixelRatio = 1;
     QColor window;
     QStyle::State state;
     std::function<void(QPainter&, QStyle::State)> draw;
 };
-QImage DrawnByStyle(const StyleDrawing& drawing, bool focused);
+QImage DrawnByStyle(const ControlDrawing& drawing, bool focused);
 
 // The focus frame inside a control's rectangle `control`, `inset` pixels in from its edges: as
 // much thicker than the look's width as keeps its area that of a band that thick along the edges.
@@ -74,7 +74,7 @@ struct FocusNeeds {
     QColor preferred;
     QColor under;
 };
-FocusLook WorkOutFocusLook(const StyleDrawing& drawing, const FocusNeeds& needs);
+FocusLook WorkOutFocusLook(const ControlDrawing& drawing, const FocusNeeds& needs);
 
 // A mode button's focus: a band `width` thick along the inside of its cell `cell` (the cell's
 // pixels inside its lines), leaving the mark `mark` and `gap` pixels round it on the cell's colour.
