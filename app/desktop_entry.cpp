@@ -37,6 +37,10 @@ void UseDesktopEntry() {
 }
 
 void SetIconAfterFirstFrame(QWidget& window) {
+    // Qt on Wayland shows no window icon of its own: the compositor takes the icon from the
+    // desktop entry the app id names.
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+        return;
     ui::AfterFirstFrame(window, [] { QApplication::setWindowIcon(WindowIcon()); });
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/backdrop.h"
 #include "ui/drawn_controls.h"
 #include "ui/fonts.h"
 #include "ui/mode_button.h"
@@ -78,8 +79,12 @@ QWidget* CreateControl(const Control& control, QWidget& window) {
             widget = new LineWidget(&window);
             break;
         case ControlKind::Shape:
-            widget = new ShapeWidget(&window, ColourOf(control.background.value_or(0)),
-                                     ColourOf(control.foreground.value_or(0)));
+            if (control.grid == GridRole::Backdrop)
+                widget = new BackdropWidget(&window, ColourOf(control.background.value_or(0)),
+                                            ColourOf(control.foreground.value_or(0)));
+            else
+                widget = new ShapeWidget(&window, ColourOf(control.background.value_or(0)),
+                                         ColourOf(control.foreground.value_or(0)));
             break;
     }
 

@@ -57,7 +57,7 @@ constexpr Control Mode(drill::ModeButton button, TwipRect rect, int tabIndex,
 
 constexpr Control Label(std::u16string_view name, std::u16string_view caption, TwipRect rect,
                         int tabIndex, CaptionLayout layout, std::optional<Bgr> background = {},
-                        ControlFont font = {}) {
+                        ControlFont font = {}, GridRole grid = GridRole::None) {
     return {.kind = ControlKind::Label,
             .name = name,
             .rect = rect,
@@ -65,19 +65,28 @@ constexpr Control Label(std::u16string_view name, std::u16string_view caption, T
             .background = background,
             .font = font,
             .layout = layout,
+            .grid = grid,
             .tabIndex = tabIndex};
 }
 
-constexpr Control Line(std::u16string_view name, TwipPoint from, TwipPoint to, int width) {
-    return {.kind = ControlKind::Line, .name = name, .from = from, .to = to, .lineWidth = width};
+constexpr Control Line(std::u16string_view name, TwipPoint from, TwipPoint to, int width,
+                       GridRole grid = GridRole::None) {
+    return {.kind = ControlKind::Line,
+            .name = name,
+            .from = from,
+            .to = to,
+            .lineWidth = width,
+            .grid = grid};
 }
 
-constexpr Control Shape(std::u16string_view name, TwipRect rect, Bgr fill, Bgr border) {
+// The grid's backdrop.
+constexpr Control Backdrop(std::u16string_view name, TwipRect rect, Bgr fill, Bgr border) {
     return {.kind = ControlKind::Shape,
             .name = name,
             .rect = rect,
             .background = fill,
-            .foreground = border};
+            .foreground = border,
+            .grid = GridRole::Backdrop};
 }
 
 // Mode grid: rows at y 4320 (test) and 5400 (practice), column k's button at 720 + 480 (k - 1),
@@ -98,13 +107,23 @@ constexpr TwipRect ColumnHeader(int left) {
     return {left, 4680, 252, 612};
 }
 constexpr Control GridRowLine(std::u16string_view name, int y) {
-    return Line(name, {kGridLeft, y}, {kGridRight, y}, 1);
+    return Line(name, {kGridLeft, y}, {kGridRight, y}, 1, GridRole::Line);
 }
 constexpr Control GridColumnLine(std::u16string_view name, int x) {
-    return Line(name, {x, kTestTop}, {x, kGridBottom}, 1);
+    return Line(name, {x, kTestTop}, {x, kGridBottom}, 1, GridRole::Line);
 }
 
-constexpr auto kWrap = CaptionLayout::WordWrap;  // column headers: one character a line
+// A column header, one character a line.
+constexpr Control ColumnLabel(std::u16string_view name, std::u16string_view caption, int left,
+                              int tabIndex) {
+    return Label(name, caption, ColumnHeader(left), tabIndex, CaptionLayout::WordWrap, {}, {},
+                 GridRole::ColumnHeader);
+}
+// A row header, reading across at the top of its row.
+constexpr Control RowLabel(std::u16string_view name, std::u16string_view caption, TwipRect rect,
+                           int tabIndex) {
+    return Label(name, caption, rect, tabIndex, CaptionLayout::Plain, {}, {}, GridRole::RowHeader);
+}
 
 using enum drill::Box;
 using enum drill::ModeButton;
@@ -168,33 +187,33 @@ constexpr std::array kControls = {
     GridColumnLine(u"Line13", 1560),
     GridColumnLine(u"Line12", 1080),
 
-    Label(u"Label16", u"練習", {240, kPracticeTop, 372, 252}, 46, CaptionLayout::Plain),
-    Label(u"Label14", u"本番", {240, kTestTop, 396, 252}, 45, CaptionLayout::Plain),
+    RowLabel(u"Label16", u"練習", {240, kPracticeTop, 372, 252}, 46),
+    RowLabel(u"Label14", u"本番", {240, kTestTop, 396, 252}, 45),
 
     GridColumnLine(u"Line11", 600),
     GridColumnLine(u"Line7", kGridRight),
     GridColumnLine(u"Line5", kGridLeft),
 
-    Label(u"Label15", u"二桁②", ColumnHeader(6480), 31, kWrap),
-    Label(u"Label13", u"二桁①", ColumnHeader(6000), 29, kWrap),
+    ColumnLabel(u"Label15", u"二桁②", 6480, 31),
+    ColumnLabel(u"Label13", u"二桁①", 6000, 29),
     Label(u"Label12", u"ぬぷら練習", {240, 240, 1932, 372}, 16, CaptionLayout::Centred,
           kLightYellow, JapaneseFace(16.2)),
-    Label(u"Label11", u"混合", ColumnHeader(5520), 15, kWrap),
-    Label(u"Label10", u"十の段", ColumnHeader(5040), 14, kWrap),
-    Label(u"Label9", u"九の段", ColumnHeader(4560), 13, kWrap),
-    Label(u"Label8", u"八の段", ColumnHeader(4080), 12, kWrap),
-    Label(u"Label7", u"七の段", ColumnHeader(3600), 11, kWrap),
-    Label(u"Label6", u"六の段", ColumnHeader(3120), 10, kWrap),
-    Label(u"Label5", u"五の段", ColumnHeader(2640), 9, kWrap),
-    Label(u"Label4", u"四の段", ColumnHeader(2160), 8, kWrap),
-    Label(u"Label3", u"三の段", ColumnHeader(1680), 7, kWrap),
-    Label(u"Label2", u"二の段", ColumnHeader(1200), 6, kWrap),
-    Label(u"Label1", u"一の段", ColumnHeader(720), 5, kWrap),
+    ColumnLabel(u"Label11", u"混合", 5520, 15),
+    ColumnLabel(u"Label10", u"十の段", 5040, 14),
+    ColumnLabel(u"Label9", u"九の段", 4560, 13),
+    ColumnLabel(u"Label8", u"八の段", 4080, 12),
+    ColumnLabel(u"Label7", u"七の段", 3600, 11),
+    ColumnLabel(u"Label6", u"六の段", 3120, 10),
+    ColumnLabel(u"Label5", u"五の段", 2640, 9),
+    ColumnLabel(u"Label4", u"四の段", 2160, 8),
+    ColumnLabel(u"Label3", u"三の段", 1680, 7),
+    ColumnLabel(u"Label2", u"二の段", 1200, 6),
+    ColumnLabel(u"Label1", u"一の段", 720, 5),
 
     Line(u"Line4", {4200, 1920}, {4680, 1920}, 3),  // equals sign, lower bar
     Line(u"Line1", {4200, 1560}, {4680, 1560}, 3),  // equals sign, upper bar
 
-    Shape(u"Shape1", {kGridLeft, kTestTop, 6612, 1332}, kLightYellow, kLightYellow),
+    Backdrop(u"Shape1", {kGridLeft, kTestTop, 6612, 1332}, kLightYellow, kLightYellow),
 };
 static_assert(kControls.size() == 72);
 

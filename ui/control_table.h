@@ -58,6 +58,15 @@ enum class CaptionLayout : std::uint8_t {
     WordWrap,  // broken into lines to fit the width
 };
 
+// What a control is in the mode grid, where the window works out the looks of the grid's cells.
+enum class GridRole : std::uint8_t {
+    None,          // not of the grid, or a mode button (which its `modeButton` names)
+    Backdrop,      // the filled rectangle behind the grid
+    Line,          // a line between the grid's rows or columns, or round it
+    RowHeader,     // 本番 and 練習, reading across at the top of their rows
+    ColumnHeader,  // 一の段 … 二桁②, one character a line in the header band
+};
+
 // A face with its size. An empty face means the window's default font (DefaultFont()).
 struct ControlFont {
     std::u16string_view face{};
@@ -83,6 +92,7 @@ struct Control {
     std::optional<Bgr> foreground{};  // box text colour; shape border
     ControlFont font{};
     CaptionLayout layout = CaptionLayout::Plain;
+    GridRole grid = GridRole::None;
     int tabIndex = -1;  // -1: lines and the shape have none
     bool shownAtStart = true;
     std::u16string_view accessibleName{};

@@ -30,7 +30,7 @@ class LineWidget final : public QWidget {
 };
 
 // A filled rectangle with a border, one pixel wide in the window at its own size.
-class ShapeWidget final : public QWidget {
+class ShapeWidget : public QWidget {
     Q_OBJECT
 
   public:

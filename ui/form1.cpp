@@ -25,15 +25,14 @@
 #include <utility>
 #include <vector>
 
-#include "ui/contrast.h"
+#include "ui/backdrop.h"
 #include "ui/control_factory.h"
 #include "ui/control_table.h"
 #include "ui/drawn_controls.h"
 #include "ui/first_frame.h"
-#include "ui/focus_frame.h"
 #include "ui/fonts.h"
-#include "ui/grid_cells.h"
-#include "ui/mark_palette.h"
+#include "ui/looks/focus_look.h"
+#include "ui/looks/grid_looks.h"
 #include "ui/mode_button.h"
 #include "ui/push_button.h"
 #include "ui/spoken.h"
@@ -61,7 +60,7 @@ constexpr QMargins kFrameEstimate(4, 32, 4, 4);
 // The client area the window opens with: the layout's own place, at its own size times the
 // desktop's text factor (ui/text_factor.h), where the screen there has room for them, else the
 // largest scale of the layout that fits its available area with `frame` round it, moved onto it.
-QRect Opening(QMargins frame) {
+QRect OpeningClientArea(QMargins frame) {
     const TwipRect& client = kForm1Layout.clientArea;
     const LayoutScale one;
     const QRect own(one.pixels(client.left), one.pixels(client.top), one.pixels(client.width),
@@ -102,7 +101,7 @@ Form1::Form1() {
     setAccessibleName(ToQString(kForm1Layout.accessibleName));
     // Never more than the screen has room for, unless that is less than two thirds of its size,
     // the least it can be made.
-    const QRect area = Opening(kFrameEstimate);
+    const QRect area = OpeningClientArea(kFrameEstimate);
     if (PlacedByWindowSystem())
         resize(area.size());
     else
@@ -129,13 +128,15 @@ Form1::Form1() {
     for (const Control& control : ControlTable()) {
         QWidget* widget = CreateControl(control, *this);
         if (control.box)
-            boxes_[static_cast<std::size_t>(*control.box)] = static_cast<QLineEdit*>(widget);
+            boxes_[static_cast<std::size_t>(*control.box)] = static_cast<TextBoxWidget*>(widget);
         if (control.modeButton)
             modeButtons_[static_cast<std::size_t>(*control.modeButton)] =
-                static_cast<QRadioButton*>(widget);
+                static_cast<ModeButtonWidget*>(widget);
         if (control.command)
             commands_[static_cast<std::size_t>(*control.command)] =
-                static_cast<QPushButton*>(widget);
+                static_cast<PushButtonWidget*>(widget);
+        if (control.grid == GridRole::Backdrop)
+            backdrop_ = static_cast<BackdropWidget*>(widget);
         controls_.push_back(widget);
         widget->setObjectName(NameOf(control));
         widget->setGeometry(ScaledGeometry(control, LayoutScale{}));
@@ -154,7 +155,14 @@ Form1::Form1() {
     for (const drill::ModeButton button : drill::kModeButtons)
         connectModeButton(modeButton(button), button);
     createFullScreenKeys();
-    fitLooks();
+    // Laid out, and its looks worked out, once, at the size it opens at.
+    const ScaledLayout opening = ScaledLayout::forClientArea(size());
+    if (opening != layout_) {
+        layout_ = opening;
+        applyLayout();
+    } else {
+        updateLooks();
+    }
 
     // The window's Load.
     drill::StartUp(state_, *this);
@@ -228,13 +236,17 @@ bool Form1::event(QEvent* event) {
     ratioChanged = ratioChanged || event->type() == QEvent::DevicePixelRatioChange;
 #endif
     if (ratioChanged)
-        fitLooks();
+        updateLooks();
     return handled;
 }
 
 void Form1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
-        fitLooks();
+    if (event->type() == QEvent::StyleChange)
+        updateLooks();
+    // The window hears of new colours before its controls take them over: the looks are worked
+    // out from the controls once they have.
+    if (event->type() == QEvent::PaletteChange)
+        QMetaObject::invokeMethod(this, &Form1::updateLooks, Qt::QueuedConnection);
     if (event->type() == QEvent::WindowStateChange)
         leaveFullScreen_->setKey(isFullScreen() ? QKeySequence(Qt::Key_Escape) : QKeySequence());
     QWidget::changeEvent(event);
@@ -269,162 +281,113 @@ void Form1::applyLayout() {
         if (control.kind == ControlKind::Shape)
             static_cast<ShapeWidget*>(widget)->setBorderWidth(scale.lineWidth(1));
     }
-    fitLooks();
+    updateLooks();
 }
 
 // What the window's looks are worked out from: each is worked out again only when one of these
 // has changed since.
-void Form1::fitLooks() {
+void Form1::updateLooks() {
     if (controls_.size() != ControlTable().size())
         return;  // still being built
-    LooksFor now{layout_, style(), style()->name(), palette(), devicePixelRatioF()};
-    if (looksFor_ == now)
+    LooksInputs now{layout_, style(), style()->name(), palette(), devicePixelRatioF()};
+    if (looksWorkedOutFrom_ == now)
         return;
-    looksFor_ = std::move(now);
-    fitGridCells();
-    fitFocusFrames();
+    looksWorkedOutFrom_ = std::move(now);
+    updateGridLooks();
+    updateFocusLooks();
 }
 
-// The row headers and the round marks inside their cells, clear of the grid lines, and the marks'
-// colours for their size and the style: worked out here for the whole grid and handed to each
-// label and button, whenever the layout, the style or the colours change.
-void Form1::fitGridCells() {
+// The row headers and the round marks inside their cells, clear of the grid lines, the marks'
+// colours for their size and the style, and each mode button's focus band: gathered from the
+// controls as they stand, worked out for the whole grid at once, and handed out.
+void Form1::updateGridLooks() {
     const auto table = ControlTable();
     const LayoutScale scale = layout_.scale;
-    const int gap = scale.lineWidth(1);
-    std::vector<QRect> lines;
-    std::optional<QRect> backdrop;
-    QColor cell = palette().color(QPalette::Window);
-    for (std::size_t n = 0; n < table.size(); ++n) {
-        if (table[n].kind == ControlKind::Line)
-            lines.push_back(controls_[n]->geometry());
-        else if (table[n].kind == ControlKind::Shape && !backdrop) {
-            backdrop = controls_[n]->geometry();
-            cell = ColourOf(table[n].background.value_or(kForm1Layout.background));
-        }
-    }
-    const auto clearIn = [&](const QWidget& widget) {
-        return ClearOfLines(widget.geometry(), lines, gap).translated(-widget.pos());
-    };
-
-    // A caption written from the top left corner of a label on the grid starts on the lines there.
+    GridInputs inputs;
+    inputs.style = style();
+    inputs.cell = ColourOf(kForm1Layout.background);
+    inputs.scale = scale.factor();
+    inputs.gap = scale.lineWidth(1);
+    inputs.focusWidth = scale.lineWidth(2);
+    inputs.pixelRatio = devicePixelRatioF();
+    std::vector<std::pair<QLabel*, bool>> headers;  // each with whether it has a face of its own
     for (std::size_t n = 0; n < table.size(); ++n) {
         const Control& control = table[n];
-        if (control.kind != ControlKind::Label || control.layout != CaptionLayout::Plain ||
-            !backdrop || !backdrop->contains(controls_[n]->geometry()))
-            continue;
-        auto* label = static_cast<QLabel*>(controls_[n]);
-        QFont own = control.font.face.empty() ? font() : label->font();
-        if (control.font.face.empty())
-            own.setPointSizeF(scale.points(DefaultFont().pointSizeF()));
-        else
-            own.setPointSizeF(scale.points(control.font.points));
-        const FittedCaption fitted =
-            FitCaption(label->text(), own, clearIn(*label), label->devicePixelRatioF());
-        const bool changed = fitted.font != own;
-        label->setFont(changed || !control.font.face.empty() ? fitted.font : QFont());
+        if (control.grid == GridRole::Line) {
+            inputs.lines.push_back(controls_[n]->geometry());
+        } else if (control.grid == GridRole::Backdrop) {
+            inputs.cell = ColourOf(control.background.value_or(kForm1Layout.background));
+        } else if (control.grid == GridRole::RowHeader) {
+            auto* label = static_cast<QLabel*>(controls_[n]);
+            QFont own = control.font.face.empty() ? font() : label->font();
+            own.setPointSizeF(scale.points(control.font.face.empty() ? DefaultFont().pointSizeF()
+                                                                     : control.font.points));
+            inputs.rowHeaders.push_back({label->text(), own, label->geometry()});
+            headers.emplace_back(label, !control.font.face.empty());
+        }
+    }
+    for (const drill::ModeButton button : drill::kModeButtons)
+        inputs.modeButtons.push_back(modeButton(button)->geometry());
+    const ModeButtonWidget& first = *modeButton(drill::kModeButtons.front());
+    inputs.markOption = first.styleOption();
+
+    const GridLooks looks = WorkOutGridLooks(inputs);
+
+    // A header in the window's default font keeps inheriting it while its caption fits.
+    for (std::size_t n = 0; n < headers.size(); ++n) {
+        const auto [label, ownFace] = headers[n];
+        const FittedCaption& fitted = looks.rowHeaders[n];
+        label->setFont(ownFace || fitted.font != inputs.rowHeaders[n].font ? fitted.font : QFont());
         label->setContentsMargins(fitted.margins);
     }
-
-    // Every mark one size: as large as the style's mark at this scale, and as the smallest room
-    // clear of the lines in any button lets it be.
-    ModeButtonWidget* first = nullptr;
-    int room = std::numeric_limits<int>::max();
-    for (const drill::ModeButton button : drill::kModeButtons) {
-        auto* widget = static_cast<ModeButtonWidget*>(modeButton(button));
-        first = first ? first : widget;
-        const QRect clear = clearIn(*widget);
-        room = std::min({room, clear.width(), clear.height()});
+    for (std::size_t n = 0; n < drill::kModeButtons.size(); ++n) {
+        MarkLook mark = looks.mark;
+        mark.rect = looks.markRects[n];
+        modeButton(drill::kModeButtons[n])->setMarkLook(mark);
     }
-    const int styled = first->styledMarkRect().width();
-    const int side =
-        std::max(1, std::min(static_cast<int>(std::lround(styled * scale.factor())), room));
-    // The style draws its mark to the size it is given. Where its mark at the window's own size
-    // is wider, it is drawn at that size and scaled down, so that it keeps the style's proportions
-    // (Breeze's dot vanishes from a mark drawn much smaller), unless its ring, drawn thinner, then
-    // cannot stand out enough: then at the largest size between at which it can, down to its own
-    // size. A mark that grew with the layout is drawn at its own size: scaled by a fraction, its
-    // edges would blur.
-    const QStyle& style = *first->style();
-    MarkLook look;
-    MarkContrast reached;
-    for (int drawn = std::max(side, styled); drawn >= side; --drawn) {
-        const MarkColours colours =
-            MarkPalette(first->palette(), cell, side, first->devicePixelRatioF(),
-                        [&](QPainter& painter, const QPalette& palette, bool on) {
-                            QStyleOptionButton option = first->markOption(on);
-                            option.palette = palette;
-                            ModeButtonWidget::DrawMark(painter, style, option,
-                                                       QRect(0, 0, side, side), drawn, nullptr);
-                        });
-        if (look.drawnSide == 0 || colours.contrast.weakest() > reached.weakest()) {
-            look.drawnSide = drawn;
-            look.palette = colours.palette;
-            reached = colours.contrast;
-        }
-        if (reached.weakest() >= kMarkContrast)
-            break;
-    }
-    // A style that draws its mark from the system's theme takes no colours from the palette: the
-    // mark of the program's own then, in whichever of black and white stands out more from the
-    // cell, on a face of the other, where it comes nearer the target than the style's.
-    const QColor ink(StarkestAgainst(cell.rgb()));
-    const QColor face(StarkestAgainst(ink.rgb()));
-    if (reached.weakest() < kMarkContrast) {
-        const OwnMark own{ink, face, ink};
-        const MarkContrast ownReaches = MarkContrastWith(
-            look.palette, cell, side, first->devicePixelRatioF(),
-            [&](QPainter& painter, const QPalette&, bool on) {
-                ModeButtonWidget::DrawOwnMark(painter, own, QRect(0, 0, side, side), on);
-            });
-        if (ownReaches.weakest() > reached.weakest())
-            look.own = own;
-    }
-    look.focusColour = FocusColour(first->palette().color(QPalette::Highlight), cell);
-    // The marks were moved towards the ink, whichever of black and white stands out more from the
-    // cell: on the focus colour they are drawn in the other.
-    look.focusPalette = MarkDrawnIn(look.palette, face);
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        look.focusPalette.setColor(group, QPalette::Base, look.focusColour);
-    for (const drill::ModeButton button : drill::kModeButtons) {
-        auto* widget = static_cast<ModeButtonWidget*>(modeButton(button));
-        look.focusRect = ClearOfLines(widget->geometry(), lines, 0).translated(-widget->pos());
-        const QRect clear = clearIn(*widget);
-        look.rect = QRect(clear.left() + (clear.width() - side) / 2,
-                          clear.top() + (clear.height() - side) / 2, side, side);
-        widget->setMarkLook(look);
-    }
+    backdrop_->setFocusBands(looks.focusBands, looks.focusColour);
 }
 
 // The focus frames of the boxes and the push buttons, where the style's own focus on them cannot
-// be seen well enough at this size (ui/focus_frame.h).
-void Form1::fitFocusFrames() {
+// be seen well enough at this size: worked out once for each kind and size of control.
+void Form1::updateFocusLooks() {
     const int thickness = layout_.scale.lineWidth(2);
-    const auto lookFor = [thickness](const auto& widget, QPalette::ColorRole under) {
-        const int pixels = static_cast<int>(std::lround(thickness * widget.devicePixelRatioF()));
-        const QImage unfocused = widget.styleDrawing(false);
-        if (FocusSeen(unfocused, widget.styleDrawing(true), pixels))
-            return FocusLook{};
-        // The frame thicker where some of its pixels change too little, on the style's edges
-        // (Breeze's rounded corners).
-        FocusLook look{thickness, FocusColour(widget.palette().color(QPalette::Highlight),
-                                              widget.palette().color(under))};
-        for (const int most = 3 * thickness; look.width < most; ++look.width) {
-            if (FocusSeen(unfocused, widget.styleDrawing(true, look), pixels))
-                break;
-        }
-        return look;
+    const auto lookFor = [thickness](const auto& widget) {
+        return WorkOutFocusLook(
+            widget.controlDrawing(),
+            {thickness, widget.focusFrameInset(), widget.palette().color(QPalette::Highlight),
+             widget.underFocusFrame()});
     };
-    for (QWidget* widget : controls_) {
-        if (auto* edit = qobject_cast<TextBoxWidget*>(widget))
-            edit->setFocusLook(lookFor(*edit, QPalette::Base));
-        else if (auto* button = qobject_cast<PushButtonWidget*>(widget))
-            button->setFocusLook(lookFor(*button, QPalette::Button));
-    }
+    const auto handOut = [&lookFor](const auto& widgets) {
+        std::vector<std::pair<QSize, FocusLook>> worked;
+        for (auto* widget : widgets) {
+            const auto same =
+                std::ranges::find(worked, widget->size(), &std::pair<QSize, FocusLook>::first);
+            if (same == worked.end()) {
+                worked.emplace_back(widget->size(), lookFor(*widget));
+                widget->setFocusLook(worked.back().second);
+            } else {
+                widget->setFocusLook(same->second);
+            }
+        }
+    };
+    handOut(boxes_);
+    handOut(commands_);
 }
 
-void Form1::connectModeButton(QRadioButton* widget, drill::ModeButton button) {
+void Form1::connectModeButton(ModeButtonWidget* widget, drill::ModeButton button) {
     connect(widget, &QRadioButton::clicked, this, [this, button] { onModeButtonClicked(button); });
+    // Its focus shows in its cell, which the grid's backdrop draws.
+    const auto index = static_cast<int>(std::ranges::find(drill::kModeButtons, button) -
+                                        drill::kModeButtons.begin());
+    // Tied to the backdrop, which may go before the button as the window closes.
+    BackdropWidget* backdrop = backdrop_;
+    connect(widget, &ModeButtonWidget::focusShown, backdrop, [backdrop, index](bool focused) {
+        if (focused)
+            backdrop->showFocusBand(index);
+        else if (backdrop->focusBandShown() == index)
+            backdrop->showFocusBand(-1);
+    });
 }
 
 void Form1::onQuestionClicked() {

@@ -36,11 +36,12 @@
 // the whole layout scaled to fit and centred (ui/scaled_layout.h). Changing its size runs no
 // drill operation and leaves every text, selection and the focus as they were.
 //
-// Whenever its layout, style, colours or pixel ratio change, the window works out for the whole
-// grid where each round mark goes, clear of the grid lines, at what size and in what colours it
-// stands out from its cell, how the row headers fit inside theirs, and where a style's own focus
-// needs a frame of the window's (ui/mark_palette.h, ui/grid_cells.h, ui/focus_frame.h); it hands
-// each control what it draws, and the controls only paint it.
+// Whenever its layout, style, colours or pixel ratio change, the window gathers what its looks
+// depend on and has them worked out (ui/looks/): for the whole grid, where each round mark goes,
+// clear of the grid lines, at what size and in what colours it stands out from its cell, how the
+// row headers fit inside theirs and where each mode button's focus shows in its cell; for the
+// boxes and push buttons, whether the style's own focus is seen or a frame of the window's is
+// drawn instead. It hands each control what it draws, and the controls only paint it.
 
 #include <QPalette>
 #include <QString>
@@ -57,12 +58,14 @@
 #include "ui/scaled_layout.h"
 #include "ui/window_shown.h"
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QShortcut;
 
 namespace ui {
+
+class BackdropWidget;
+class ModeButtonWidget;
+class PushButtonWidget;
+class TextBoxWidget;
 
 class Form1 final : public QWidget, public drill::DrillView {
     Q_OBJECT
@@ -87,10 +90,10 @@ class Form1 final : public QWidget, public drill::DrillView {
     void toggleFullScreen();
     void leaveFullScreen();
     void applyLayout();
-    void fitLooks();
-    void fitGridCells();
-    void fitFocusFrames();
-    void connectModeButton(QRadioButton* widget, drill::ModeButton button);
+    void updateLooks();
+    void updateGridLooks();
+    void updateFocusLooks();
+    void connectModeButton(ModeButtonWidget* widget, drill::ModeButton button);
     void onQuestionClicked();
     void onAnswerClicked();
     void onModeButtonClicked(drill::ModeButton button);
@@ -103,33 +106,35 @@ class Form1 final : public QWidget, public drill::DrillView {
     template <typename Operation>
     void runAndAnnounce(Operation operation, Heard heard);
 
-    QLineEdit* box(drill::Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
-    QPushButton* command(Command command) const {
+    TextBoxWidget* box(drill::Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
+    PushButtonWidget* command(Command command) const {
         return commands_[static_cast<std::size_t>(command)];
     }
-    QRadioButton* modeButton(drill::ModeButton button) const {
+    ModeButtonWidget* modeButton(drill::ModeButton button) const {
         return modeButtons_[static_cast<std::size_t>(button)];
     }
 
     drill::DrillState state_;
     drill::RandomSource random_;
-    std::array<QLineEdit*, drill::kBoxes.size()> boxes_{};
-    std::array<QPushButton*, kCommands.size()> commands_{};
-    std::array<QRadioButton*, 28> modeButtons_{};  // by the button's number, 13 and 0 unused
+    std::array<TextBoxWidget*, drill::kBoxes.size()> boxes_{};
+    std::array<PushButtonWidget*, kCommands.size()> commands_{};
+    std::array<ModeButtonWidget*, 28> modeButtons_{};  // by the button's number, 13 and 0 unused
+    BackdropWidget* backdrop_ = nullptr;               // the grid's, which shows a button's focus
 
     std::vector<QWidget*> controls_;  // in the order of ControlTable()
     ScaledLayout layout_{};           // as the controls are placed now
-    // What the marks, the row headers and the focus frames were last worked out for (fitLooks).
-    struct LooksFor {
+    // What the marks, the row headers and the focus frames were last worked out from
+    // (updateLooks).
+    struct LooksInputs {
         ScaledLayout layout;
         // A style made anew may take the address of one deleted: its name tells them apart.
         const QStyle* style = nullptr;
         QString styleName;
         QPalette palette;
         double pixelRatio = 0;
-        friend bool operator==(const LooksFor&, const LooksFor&) = default;
+        friend bool operator==(const LooksInputs&, const LooksInputs&) = default;
     };
-    std::optional<LooksFor> looksFor_;
+    std::optional<LooksInputs> looksWorkedOutFrom_;
     QShortcut* leaveFullScreen_ = nullptr;    // Esc, while the window is full screen
     Qt::WindowStates stateBeforeFullScreen_;  // normal or maximised, to go back to
     bool openedFullScreen_ = false;           // its first frame full screen, not left since

@@ -5,13 +5,11 @@
 #include "ui/push_button.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyleOptionButton>
 
 namespace ui {
 
 PushButtonWidget::PushButtonWidget(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {
+    : FocusFramed(caption, parent) {
     // pressed() comes before clicked() on every way of pressing. A click or a key has given the
     // button the focus already; a screen reader's Press gives it here, as a click does. Taking
     // the focus commits what the box that had it is composing, before the drill reads the box,
@@ -34,39 +32,10 @@ void PushButtonWidget::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-void PushButtonWidget::setFocusLook(const FocusLook& look) {
-    if (look == focusLook_)
-        return;
-    focusLook_ = look;
-    update();
-}
-
-QImage PushButtonWidget::styleDrawing(bool focused, const FocusLook& look) const {
+int PushButtonWidget::focusFrameInset() const {
     QStyleOptionButton option;
-    initStyleOption(&option);
-    option.state &= ~QStyle::State_Sunken;  // as it stands, not pressed
-    return DrawnByStyle(*this, option, focused,
-                        [&](const QStyle& style, const QStyleOption& drawn, QPainter& painter) {
-                            style.drawControl(QStyle::CE_PushButton, &drawn, &painter);
-                            if (focused)
-                                drawFocusFrame(painter, look);
-                        });
-}
-
-void PushButtonWidget::drawFocusFrame(QPainter& painter, const FocusLook& look) const {
-    // Inside the button's bevel, on its face.
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) + 1;
-    DrawFocusFrame(painter, rect(), frame, look);
-}
-
-void PushButtonWidget::paintEvent(QPaintEvent* event) {
-    QPushButton::paintEvent(event);
-    if (!hasFocus() || focusLook_.width <= 0)
-        return;
-    QPainter painter(this);
-    drawFocusFrame(painter, focusLook_);
+    QPushButton::initStyleOption(&option);
+    return style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) + 1;
 }
 
 }  // namespace ui

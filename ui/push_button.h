@@ -13,34 +13,30 @@
 // is committed into the box before the drill reads it, and no late commit of the input method
 // lands in the box behind what the drill wrote.
 
-#include <QImage>
 #include <QPushButton>
+#include <QStyleOptionButton>
 
-#include "ui/focus_frame.h"
+#include "ui/focus_framed.h"
 
 namespace ui {
 
-class PushButtonWidget final : public QPushButton {
+// It shows its focus as the window hands it (ui/focus_framed.h).
+class PushButtonWidget final : public FocusFramed<QPushButton, QStyleOptionButton> {
     Q_OBJECT
 
   public:
     PushButtonWidget(const QString& caption, QWidget* parent);
 
-    // The frame drawn round the caption while the button has the focus, where the style's own
-    // focus cannot be seen well enough (ui/focus_frame.h).
-    void setFocusLook(const FocusLook& look);
-    // The button as the style draws it at its size, with or without the focus, and focused, with
-    // the focus frame `look` over it.
-    QImage styleDrawing(bool focused, const FocusLook& look = {}) const;
+    // Inside the button's bevel, on its face.
+    int focusFrameInset() const override;
+    QColor underFocusFrame() const override { return palette().color(QPalette::Button); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    void drawFocusFrame(QPainter& painter, const FocusLook& look) const;
-
-    FocusLook focusLook_;
+    void drawStyled(const QStyle& style, const QStyleOptionButton& option,
+                    QPainter& painter) const override {
+        style.drawControl(QStyle::CE_PushButton, &option, &painter);
+    }
 };
 
 }  // namespace ui

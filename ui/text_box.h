@@ -4,34 +4,32 @@
 
 #pragma once
 
-// A box of the window: a line edit that, while it has the focus, also draws the focus frame the
-// window hands it (ui/focus_frame.h) where the style's own focus cannot be seen well enough.
+// A box of the window: a line edit that shows its focus as the window hands it
+// (ui/focus_framed.h).
 
-#include <QImage>
 #include <QLineEdit>
+#include <QStyleOptionFrame>
 
-#include "ui/focus_frame.h"
+#include "ui/focus_framed.h"
 
 namespace ui {
 
-class TextBoxWidget final : public QLineEdit {
+class TextBoxWidget final : public FocusFramed<QLineEdit, QStyleOptionFrame> {
     Q_OBJECT
 
   public:
-    explicit TextBoxWidget(QWidget* parent) : QLineEdit(parent) {}
+    explicit TextBoxWidget(QWidget* parent) : FocusFramed(parent) {}
 
-    void setFocusLook(const FocusLook& look);
-    // The box's frame and panel as the style draws them at its size, with or without the focus,
-    // and focused, with the focus frame `look` over them.
-    QImage styleDrawing(bool focused, const FocusLook& look = {}) const;
+    // Inside the style's frame, on the box's own background.
+    int focusFrameInset() const override;
+    QColor underFocusFrame() const override { return palette().color(QPalette::Base); }
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    void drawFocusFrame(QPainter& painter, const FocusLook& look) const;
-
-    FocusLook focusLook_;
+    // The box's frame and panel.
+    void drawStyled(const QStyle& style, const QStyleOptionFrame& option,
+                    QPainter& painter) const override {
+        style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter);
+    }
 };
 
 }  // namespace ui

@@ -6,7 +6,7 @@
 // green and blue weigh differently in a colour's luminance: the pure primaries, and a reddish
 // ring on the grid's light yellow, tell each weight from the others.
 
-#include "ui/contrast.h"
+#include "ui/looks/contrast.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/contrast.h"
 #include "ui/control_table.h"
+#include "ui/looks/contrast.h"
 
 class QWidget;
 

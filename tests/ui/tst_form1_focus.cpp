@@ -5,9 +5,11 @@
 // The focus on every control that takes it — the four boxes, the two buttons and the mode
 // buttons — can be seen, as WCAG 2.2 asks of a focus indicator: the pixels that change when the
 // control takes the focus change by a contrast of at least 3, and cover at least as many pixels
-// as a band two pixels thick (at the window's own size, scaled) round the control. Under each
-// style at hand (Fusion, the Windows style, Qt for Windows' own on Windows, Breeze where
-// installed), on a light and a dark desktop, at 1 × and 2 ×.
+// as a band two pixels thick (at the window's own size, scaled) round the control. A mode
+// button's focus shows in its cell, inside the cell's lines and never over its mark: the mark,
+// on or off, is drawn as it is unfocused, its dot and ring as clear as ever. Under each style at
+// hand (Fusion, the Windows style, Qt for Windows' own on Windows, Breeze where installed), on a
+// light and a dark desktop, at 1 × and 2 ×.
 
 #include <QApplication>
 #include <QStyle>
@@ -20,6 +22,7 @@
 #include "tests/ui/form1_harness.h"
 #include "tests/ui/screen_measures.h"
 #include "ui/application.h"
+#include "ui/control_table.h"
 #include "ui/form1.h"
 #include "ui/mode_button.h"
 
@@ -34,6 +37,32 @@ int BandArea(QSize size, int thickness) {
     const int inner =
         std::max(0, size.width() - 2 * thickness) * std::max(0, size.height() - 2 * thickness);
     return size.width() * size.height() - inner;
+}
+
+// The pixels of a mode button's cell inside its lines, in the shown window: bounded by the nearest
+// grid line on each side of the button's centre.
+QRect CellOf(const QWidget& form, const QWidget& button) {
+    const QPoint centre = button.geometry().center();
+    QRect cell(form.rect());
+    for (const ui::Control& control : ui::ControlTable()) {
+        if (control.grid != ui::GridRole::Line)
+            continue;
+        const QRect line = ControlNamed(form, ui::NameOf(control))->geometry();
+        if (line.width() > line.height() && line.left() <= centre.x() &&
+            centre.x() <= line.right()) {
+            if (line.bottom() < centre.y())
+                cell.setTop(std::max(cell.top(), line.bottom() + 1));
+            else
+                cell.setBottom(std::min(cell.bottom(), line.top() - 1));
+        } else if (line.height() > line.width() && line.top() <= centre.y() &&
+                   centre.y() <= line.bottom()) {
+            if (line.right() < centre.x())
+                cell.setLeft(std::max(cell.left(), line.right() + 1));
+            else
+                cell.setRight(std::min(cell.right(), line.left() - 1));
+        }
+    }
+    return cell;
 }
 
 }  // namespace
@@ -100,13 +129,24 @@ void TestForm1Focus::focusSeen() {
     // button in the focus colour), which is no part of the focus.
     QTest::mouseMove(form.windowHandle(), QPoint(1, 1));
 
-    const int thickness = std::max(
-        2,
-        static_cast<int>(std::lround(2 * std::min(size.width() / 480.0, size.height() / 396.0))));
-    // The mode buttons all draw one way: the first and last of each row, at the grid's corners.
+    // Counted in the device's pixels, which a grab holds: on a screen of pixel ratio 2 (the
+    // test's run at QT_SCALE_FACTOR=2) the band is twice as thick in them.
+    const double ratio = form.devicePixelRatioF();
+    const auto device = [ratio](QRect logical) {
+        return QRect(QPoint(static_cast<int>(std::lround(logical.left() * ratio)),
+                            static_cast<int>(std::lround(logical.top() * ratio))),
+                     QSize(static_cast<int>(std::lround(logical.width() * ratio)),
+                           static_cast<int>(std::lround(logical.height() * ratio))));
+    };
+    const int thickness = static_cast<int>(std::lround(
+        ratio * std::max(2, static_cast<int>(std::lround(
+                                2 * std::min(size.width() / 480.0, size.height() / 396.0))))));
+    // The mode buttons all draw one way: the first and last of each row, at the grid's corners,
+    // off, and Option17, on.
     const QStringList names = {u"Text1"_s,    u"Text2"_s,    u"Text3"_s,   u"Text4"_s,
                                u"Command1"_s, u"Command3"_s, u"Option1"_s, u"Option14"_s,
-                               u"Option15"_s, u"Option27"_s};
+                               u"Option15"_s, u"Option27"_s, u"Option17"_s};
+    const QRect grid = device(ControlNamed(form, u"Shape1"_s)->geometry());
     QStringList faults;
     for (const QString& name : names) {
         QWidget* widget = ControlNamed(form, name);
@@ -119,7 +159,51 @@ void TestForm1Focus::focusSeen() {
         QVERIFY(widget->hasFocus());
         const QImage focused = SettledGrab(form, 60);
 
-        const QRect area = widget->geometry();
+        auto* modeButton = qobject_cast<ui::ModeButtonWidget*>(widget);
+        // A mode button's focus shows in its cell; nothing else of the grid changes.
+        const QRect area = device(modeButton ? CellOf(form, *widget) : widget->geometry());
+        if (modeButton) {
+            const QRect mark = device(modeButton->markRect().translated(widget->pos()));
+            int beyond = 0;
+            int onMark = 0;
+            for (int y = grid.top(); y <= grid.bottom(); ++y) {
+                for (int x = grid.left(); x <= grid.right(); ++x) {
+                    if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                        continue;
+                    beyond += area.contains(x, y) ? 0 : 1;
+                    onMark += mark.contains(x, y) ? 1 : 0;
+                }
+            }
+            if (beyond > 0 || onMark > 0)
+                faults << u"%1: %2 pixels changed beyond its cell's lines, %3 on its mark"_s
+                              .arg(name)
+                              .arg(beyond)
+                              .arg(onMark);
+            // The mark against what surrounds it, focused: its ring and dot against the cell, and
+            // an on mark's dot against an off mark's face.
+            const QRgb cell = ui::testing::BackgroundOf(ui::testing::RowNamed(name));
+            const auto logicalSeen = ui::testing::NotUnderALine(form);
+            const auto seen = [&logicalSeen, ratio](QPoint point) {
+                return logicalSeen(QPoint(static_cast<int>(point.x() / ratio),
+                                          static_cast<int>(point.y() / ratio)));
+            };
+            const auto measure =
+                ui::testing::MeasureMark(focused, device(widget->geometry()), cell, seen);
+            if (measure.contrast < ui::testing::kMarkContrast)
+                faults << u"%1 focused: its mark at %2 against its cell"_s.arg(name).arg(
+                    measure.contrast, 0, 'f', 2);
+            if (modeButton->isChecked()) {
+                const QWidget* off = ControlNamed(form, u"Option16"_s);
+                const QPoint dot = mark.center();
+                const QPoint face =
+                    dot + device(off->geometry()).topLeft() - device(widget->geometry()).topLeft();
+                const double contrast =
+                    ui::testing::Contrast(focused.pixel(dot), focused.pixel(face));
+                if (contrast < ui::testing::kMarkContrast)
+                    faults << u"%1 focused: its dot at %2 against an off mark's face"_s.arg(name)
+                                  .arg(contrast, 0, 'f', 2);
+            }
+        }
         int changed = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
@@ -127,7 +211,7 @@ void TestForm1Focus::focusSeen() {
                     ++changed;
             }
         }
-        const int needed = BandArea(area.size(), thickness);
+        const int needed = BandArea(device(widget->geometry()).size(), thickness);
         if (changed < needed)
             faults << u"%1: %2 of %3 pixels"_s.arg(name).arg(changed).arg(needed);
     }

@@ -26,6 +26,7 @@
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "tests/ui/screen_measures.h"
+#include "tests/ui/test_styles.h"
 #include "ui/application.h"
 #include "ui/control_table.h"
 #include "ui/drawn_controls.h"
@@ -38,64 +39,23 @@ using ui::testing::SettledGrab;
 
 namespace {
 
-// Fusion with a round mark of `pixels` pixels, wider than a mode button at any size the tests
-// give the window, as Breeze's mark is: the window must draw it smaller, not cut it.
-class WideMarkStyle final : public QProxyStyle {
-  public:
-    explicit WideMarkStyle(int pixels)
-        : QProxyStyle(QStyleFactory::create(u"Fusion"_s)), pixels_(pixels) {}
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
-            return pixels_;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-  private:
-    int pixels_;
-};
-
 constexpr auto kWideFusion = "Fusion, wide mark"_L1;
 
-// Fusion with a faint mark in fixed colours, whatever the palette, as a style that draws it from
-// the system's theme (windowsvista) does: no palette makes it stand out, and the window must draw
-// a mark of its own.
-class ThemedMarkStyle final : public QProxyStyle {
-  public:
-    ThemedMarkStyle() : QProxyStyle(QStyleFactory::create(u"Fusion"_s)) {}
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element != PE_IndicatorRadioButton) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QColor(190, 190, 190));
-        painter->setBrush(Qt::white);
-        const QRectF ring = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter->drawEllipse(ring);
-        if (option->state & State_On) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(QColor(150, 150, 150));
-            const double margin = option->rect.width() / 3.0;
-            painter->drawEllipse(ring.adjusted(margin, margin, -margin, -margin));
-        }
-        painter->restore();
-    }
-};
-
 constexpr auto kThemedFusion = "Fusion, themed mark"_L1;
+// Fusion with Breeze's proportions: a 20-pixel mark whose dot is a fifth of its width.
+constexpr auto kSmallDotFusion = "Fusion, small dot"_L1;
 
 // Sets the style of the row; false where it is not installed here.
 bool UseStyle(const QString& style) {
     if (style == kWideFusion) {
         // Twice the button's width; Breeze's is 20 pixels, where the button is 14 wide.
-        QApplication::setStyle(new WideMarkStyle(28));
+        QApplication::setStyle(new ui::testing::WideMarkStyle(28));
+    } else if (style == kSmallDotFusion) {
+        QApplication::setStyle(
+            new ui::testing::DrawnMarkStyle(ui::testing::DrawnMarkStyle::Kind::SmallDot));
     } else if (style == kThemedFusion) {
-        QApplication::setStyle(new ThemedMarkStyle);
+        QApplication::setStyle(
+            new ui::testing::DrawnMarkStyle(ui::testing::DrawnMarkStyle::Kind::Themed));
     } else if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
         return false;
     } else {
@@ -112,10 +72,12 @@ bool UseStyle(const QString& style) {
     } while (false)
 
 // The styles the marks are held in: Fusion and the plain Windows style everywhere, and Fusion
-// with a mark that takes no colours from the palette; Qt for Windows' own, windowsvista and (from
-// Qt 6.7) windows11, on Windows; Breeze where this Qt can have it and it is installed.
+// with a mark that takes no colours from the palette and one with Breeze's small dot; Qt for
+// Windows' own, windowsvista and (from Qt 6.7) windows11, on Windows; Breeze where this Qt can have
+// it and it is installed.
 const QStringList& Styles() {
-    static const QStringList styles = ui::testing::StylesOfThisQt() << QString(kThemedFusion);
+    static const QStringList styles = ui::testing::StylesOfThisQt()
+                                      << QString(kThemedFusion) << QString(kSmallDotFusion);
     return styles;
 }
 
@@ -160,6 +122,10 @@ class TestForm1Marks : public QObject {
     void cutMarksAreSeen();
     void smallStyleRingsAreSeen_data();
     void smallStyleRingsAreSeen();
+    void focusedMarkAsUnfocused_data();
+    void focusedMarkAsUnfocused();
+    void paletteChangeWorkedOut_data();
+    void paletteChangeWorkedOut();
 
   private:
     QString style_;
@@ -305,6 +271,26 @@ void TestForm1Marks::standOutAtOneSize() {
         }
         if (dot < ui::testing::kMarkContrast)
             faults << u"%1's dot: contrast %2"_s.arg(on).arg(dot, 0, 'f', 2);
+        // Its dot, across the mark's middle row from the centre out, a third of the mark's width
+        // at least: the pixels that differ from the off mark's by 3:1.
+        const int y = onMark.height() / 2;
+        const auto changed = [&](int x) {
+            return ui::testing::Contrast(onMark.pixel(x, y), offMark.pixel(x, y)) >= 3;
+        };
+        int widest = 0;
+        for (const int centre : {(onMark.width() - 1) / 2, onMark.width() / 2}) {
+            if (!changed(centre))
+                continue;
+            int left = centre;
+            int right = centre;
+            while (left > 0 && changed(left - 1))
+                --left;
+            while (right + 1 < onMark.width() && changed(right + 1))
+                ++right;
+            widest = std::max(widest, right - left + 1);
+        }
+        if (3 * widest < onMark.width())
+            faults << u"%1's dot: %2 of %3 pixels across"_s.arg(on).arg(widest).arg(onMark.width());
     }
     if (sizes.size() > 1) {
         for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
@@ -461,6 +447,81 @@ void TestForm1Marks::smallStyleRingsAreSeen() {
     }
     const auto fault = ui::testing::MarkFault(image, image.rect(), kCellOfTheRing);
     QVERIFY2(fault.has_value() != whole, qPrintable(fault.value_or(u"whole"_s)));
+}
+
+void TestForm1Marks::focusedMarkAsUnfocused_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QSize>("size");
+    for (const QString& style : Styles()) {
+        for (const QSize size : {QSize(480, 396), QSize(960, 792)}) {
+            QTest::addRow("%s, on, %d × %d", qPrintable(style), size.width(), size.height())
+                << style << u"Option17"_s << size;
+            QTest::addRow("%s, off, %d × %d", qPrintable(style), size.width(), size.height())
+                << style << u"Option3"_s << size;
+        }
+    }
+}
+
+// While a mode button has the focus its mark, on or off, the style's or the program's own, is
+// drawn as it is without the focus: its ring, dot and face in the colours worked out for it.
+void TestForm1Marks::focusedMarkAsUnfocused() {
+    QFETCH(QString, style);
+    QFETCH(QString, button);
+    QFETCH(QSize, size);
+    USE_STYLE_OR_SKIP(style);
+    ui::Form1 form;
+    const QImage unfocused = MarksShown(form, size, {u"Option17"_s});
+    QVERIFY(!unfocused.isNull());
+    auto* radio = qobject_cast<ui::ModeButtonWidget*>(ControlNamed(form, button));
+    radio->setFocus(Qt::OtherFocusReason);
+    QVERIFY(radio->hasFocus());
+    const QImage focused = SettledGrab(form);
+    const QRect mark = radio->markRect().translated(radio->pos());
+    QCOMPARE(focused.copy(mark), unfocused.copy(mark));
+}
+
+void TestForm1Marks::paletteChangeWorkedOut_data() {
+    QTest::addColumn<QString>("style");
+    for (const QString& style : Styles())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+// A change of the window's colours while it is open works the marks out again: the window, shown
+// in its own colours, then in a dark scheme's with a pink face for the marks, then in its own
+// again, looks each time as a window opened in those colours does.
+void TestForm1Marks::paletteChangeWorkedOut() {
+    QFETCH(QString, style);
+    USE_STYLE_OR_SKIP(style);
+    const QSize size(480, 396);
+    QPalette dark = ui::testing::DarkScheme();
+    // A new window in those colours, laid out anew once it has them, which works its looks out
+    // whether or not a change of colours does.
+    const auto grabIn = [size](const QPalette* palette) {
+        ui::Form1 fresh;
+        if (palette)
+            fresh.setPalette(*palette);
+        if (!ui::testing::ShowAndActivate(fresh) ||
+            !ui::testing::ResizeAndWait(fresh, size + QSize(10, 10)))
+            return QImage();
+        return MarksShown(fresh, size, {u"Option17"_s});
+    };
+    const QImage ownGrab = grabIn(nullptr);
+    ui::Form1 form;
+    const QPalette own = form.palette();
+    dark.setColor(QPalette::Window, own.color(QPalette::Window));
+    // A face of another colour, which the marks of the styles that draw them from the palette show.
+    dark.setColor(QPalette::Base, QColor(255, 224, 224));
+    const QImage darkGrab = grabIn(&dark);
+    QVERIFY(!ownGrab.isNull() && !darkGrab.isNull());
+
+    QVERIFY(!MarksShown(form, size, {u"Option17"_s}).isNull());
+    const QRect grid = ControlNamed(form, u"Shape1"_s)->geometry();
+    QVERIFY(ownGrab.copy(grid) != darkGrab.copy(grid));
+    form.setPalette(dark);
+    QCOMPARE(SettledGrab(form).copy(grid), darkGrab.copy(grid));
+    form.setPalette(own);
+    QCOMPARE(SettledGrab(form).copy(grid), ownGrab.copy(grid));
 }
 
 QTEST_MAIN(TestForm1Marks)

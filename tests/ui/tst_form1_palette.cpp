@@ -213,11 +213,19 @@ void TestForm1Palette::selectedText() {
         QTRY_VERIFY(edit->hasFocus());
         const QImage grab = Grab(*form);
         const QRgb highlight = edit->palette().color(QPalette::Highlight).rgb();
-        // The band is the pixels in the selection's own colour, inside the box.
+        // The selection: from where the text starts to the caret at its end, the line's height,
+        // a pixel in from its edges; of it, the pixels in the selection's own colour. Nothing
+        // else of the box counts, neither its own colour nor a focus frame round it.
+        const QRect caret =
+            edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(edit->pos());
+        const int advance = edit->fontMetrics().horizontalAdvance(edit->text());
+        const QRect selection = QRect(QPoint(caret.center().x() - advance, caret.top()),
+                                      QPoint(caret.center().x(), caret.bottom()))
+                                    .adjusted(1, 1, -1, -1) &
+                                edit->geometry();
         QRect band;
-        const QRect inside = edit->geometry().adjusted(3, 3, -3, -3);
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x) {
+        for (int y = selection.top(); y <= selection.bottom(); ++y) {
+            for (int x = selection.left(); x <= selection.right(); ++x) {
                 if (grab.pixel(x, y) == highlight)
                     band |= QRect(x, y, 1, 1);
             }

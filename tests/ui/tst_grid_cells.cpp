@@ -14,7 +14,7 @@
 
 #include "ui/application.h"
 #include "ui/fonts.h"
-#include "ui/grid_cells.h"
+#include "ui/looks/caption_fit.h"
 
 using namespace Qt::StringLiterals;
 

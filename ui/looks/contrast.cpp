@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/contrast.h"
+#include "ui/looks/contrast.h"
 
 #include <algorithm>
 #include <array>
@@ -34,6 +34,24 @@ QRgb StarkestAgainst(QRgb rgb) {
     const QRgb black = qRgb(0, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
     return Contrast(rgb, black) >= Contrast(rgb, white) ? black : white;
+}
+
+QColor Mix(QColor from, QColor to, double amount) {
+    const auto mix = [amount](int a, int b) {
+        return static_cast<int>(std::lround(a + (b - a) * amount));
+    };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                  mix(from.blue(), to.blue()));
+}
+
+QColor StandingOut(QColor preferred, QColor under, double contrast) {
+    const QColor towards(StarkestAgainst(under.rgb()));
+    for (int tenths = 0; tenths <= 10; ++tenths) {
+        const QColor colour = Mix(preferred, towards, tenths / 10.0);
+        if (Contrast(colour.rgb(), under.rgb()) >= contrast)
+            return colour;
+    }
+    return towards;
 }
 
 }  // namespace ui

@@ -6,7 +6,8 @@
 
 // What the mode grid's cells hold, kept clear of the grid lines: the round marks and the row
 // headers stand inside their cells with at least a pixel of the cell's colour at the window's own
-// size (more as the window grows) between them and any line.
+// size (more as the window grows) between them and any line, and a caption fitted into its room
+// by its font's measures.
 
 #include <QColor>
 #include <QFont>
@@ -22,6 +23,9 @@ namespace ui {
 // and right of the area's centre. A side with no line beyond it is not bounded. In the same
 // coordinates as `area` and `lines`; empty where nothing is clear.
 QRect ClearOfLines(QRect area, std::span<const QRect> lines, int gap);
+// The whole cell round `area`'s centre, `gap` pixels clear of its lines, whether or not `area`
+// covers it; a side with no line beyond it is not bounded.
+QRect CellAround(QRect area, std::span<const QRect> lines, int gap);
 
 // A caption drawn at the top left of its label, as a plain label draws it, fitted into `clear`
 // (in the label's coordinates): where its glyphs go past `clear` the label's font is made narrower,

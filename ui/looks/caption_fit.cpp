@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/grid_cells.h"
+#include "ui/looks/caption_fit.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -65,6 +65,10 @@ std::optional<QRect> InkOf(const QString& caption, const QFont& font, double pix
 }  // namespace
 
 QRect ClearOfLines(QRect area, std::span<const QRect> lines, int gap) {
+    return CellAround(area, lines, gap) & area;
+}
+
+QRect CellAround(QRect area, std::span<const QRect> lines, int gap) {
     const QPoint centre = area.center();
     int left = std::numeric_limits<int>::min() / 2;
     int top = left;
@@ -84,7 +88,7 @@ QRect ClearOfLines(QRect area, std::span<const QRect> lines, int gap) {
                 right = std::min(right, line.left() - 1 - gap);
         }
     }
-    return QRect(QPoint(left, top), QPoint(right, bottom)) & area;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 FittedCaption FitCaption(const QString& caption, const QFont& font, QRect clear,

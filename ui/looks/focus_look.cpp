@@ -2,29 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/focus_frame.h"
+#include "ui/looks/focus_look.h"
 
 #include <QPainter>
-#include <QStyleOption>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
-#include "ui/contrast.h"
-#include "ui/mark_palette.h"
+#include "ui/looks/contrast.h"
 
 namespace ui {
 
-namespace {
-
-// The pixels of a band `width` thick along the edges of a rectangle of `size`.
 long BandArea(QSize size, int width) {
     const long inner = std::max(0L, static_cast<long>(size.width()) - 2L * width) *
                        std::max(0L, static_cast<long>(size.height()) - 2L * width);
     return static_cast<long>(size.width()) * size.height() - inner;
 }
-
-}  // namespace
 
 bool FocusSeen(const QImage& unfocused, const QImage& focused, int thickness) {
     if (unfocused.size() != focused.size() || unfocused.isNull())
@@ -42,32 +34,18 @@ bool FocusSeen(const QImage& unfocused, const QImage& focused, int thickness) {
 }
 
 QColor FocusColour(QColor preferred, QColor under) {
-    const QColor towards(StarkestAgainst(under.rgb()));
-    for (int tenths = 0; tenths <= 10; ++tenths) {
-        const auto mix = [tenths](int a, int b) {
-            return static_cast<int>(std::lround(a + (b - a) * tenths / 10.0));
-        };
-        const QColor colour(mix(preferred.red(), towards.red()),
-                            mix(preferred.green(), towards.green()),
-                            mix(preferred.blue(), towards.blue()));
-        if (Contrast(colour.rgb(), under.rgb()) >= kFocusContrast)
-            return colour;
-    }
-    return towards;
+    return StandingOut(preferred, under, kFocusContrast);
 }
 
-QImage DrawnByStyle(const QWidget& control, QStyleOption& option, bool focused,
-                    const StyleDrawing& draw) {
-    option.rect = control.rect();
-    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+QImage DrawnByStyle(const ControlDrawing& drawing, bool focused) {
+    QStyle::State state = drawing.state & ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     if (focused)
-        option.state |= QStyle::State_HasFocus;
-    QImage image(control.size() * control.devicePixelRatioF(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(control.devicePixelRatioF());
-    image.fill(control.palette().color(QPalette::Window));
+        state |= QStyle::State_HasFocus;
+    QImage image(drawing.size * drawing.pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(drawing.pixelRatio);
+    image.fill(drawing.window);
     QPainter painter(&image);
-    painter.setFont(control.font());
-    draw(*control.style(), option, painter);
+    drawing.draw(painter, state);
     return image;
 }
 
@@ -86,6 +64,35 @@ void DrawFocusFrame(QPainter& painter, QRect control, int inset, const FocusLook
     painter.fillRect(QRect(rect.left(), rect.top() + w, w, rect.height() - 2 * w), look.colour);
     painter.fillRect(QRect(rect.right() - w + 1, rect.top() + w, w, rect.height() - 2 * w),
                      look.colour);
+}
+
+FocusLook WorkOutFocusLook(const ControlDrawing& drawing, const FocusNeeds& needs) {
+    // Counted in the device's pixels, as the drawings are.
+    const int pixels = static_cast<int>(std::lround(needs.thickness * drawing.pixelRatio));
+    const QImage unfocused = DrawnByStyle(drawing, false);
+    if (FocusSeen(unfocused, DrawnByStyle(drawing, true), pixels))
+        return FocusLook{};
+    // The program's frame over the style's drawing without its focus, as the control paints it.
+    FocusLook look{needs.thickness, FocusColour(needs.preferred, needs.under)};
+    ControlDrawing framed = drawing;
+    framed.draw = [&](QPainter& painter, QStyle::State state) {
+        drawing.draw(painter, state);
+        DrawFocusFrame(painter, QRect(QPoint(0, 0), drawing.size), needs.inset, look);
+    };
+    for (const int most = 3 * needs.thickness; look.width < most; ++look.width) {
+        if (FocusSeen(unfocused, DrawnByStyle(framed, false), pixels))
+            break;
+    }
+    return look;
+}
+
+QRegion ModeFocusBand(QRect cell, QRect mark, int width, int gap) {
+    if (cell.isEmpty() || width <= 0)
+        return {};
+    QRegion band(cell);
+    band -= QRegion(cell.adjusted(width, width, -width, -width));
+    band -= QRegion(mark.adjusted(-gap, -gap, gap, gap));
+    return band;
 }
 
 }  // namespace ui

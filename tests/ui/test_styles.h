@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Styles of the tests' own, each Fusion with its round mark changed to show one edge of the marks'
+// looks: a mark wider than a mode button, a mark in fixed colours whatever the palette, and a mark
+// whose dot is a fifth of its width.
+
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <cstdint>
+
+namespace ui::testing {
+
+// Fusion with a round mark of `pixels` pixels, wider than a mode button at any size the tests
+// give the window, as Breeze's mark is: the window must draw it smaller, not cut it.
+class WideMarkStyle final : public QProxyStyle {
+  public:
+    explicit WideMarkStyle(int pixels)
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), pixels_(pixels) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
+            return pixels_;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+  private:
+    int pixels_;
+};
+
+// Fusion with a round mark of the test's own, a ring on a face and a dot while on: in fixed
+// colours whatever the palette, faint, as a style that draws it from the system's theme
+// (windowsvista) does, where no palette makes it stand out and the window must draw a mark of its
+// own; or in the palette's colours, 20 pixels across with a dot a fifth of its width, as Breeze's
+// proportions are, which a mode button draws smaller; or in the palette's colours with its off
+// ring a pixel inside where the on ring is drawn, so that on and off never show as wide.
+class DrawnMarkStyle final : public QProxyStyle {
+  public:
+    enum class Kind : std::uint8_t { Themed, SmallDot, NarrowOff };
+    explicit DrawnMarkStyle(Kind kind)
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), kind_(kind) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (kind_ == Kind::SmallDot &&
+            (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight))
+            return 20;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorRadioButton) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const bool themed = kind_ == Kind::Themed;
+        const int pen = themed ? 1 : 2;
+        const double inset =
+            pen / 2.0 + (kind_ == Kind::NarrowOff && !(option->state & State_On) ? 1 : 0);
+        const QColor ring =
+            themed ? QColor(190, 190, 190) : option->palette.color(QPalette::WindowText);
+        const QColor face = themed ? QColor(Qt::white) : option->palette.color(QPalette::Base);
+        const QColor dot =
+            themed ? QColor(150, 150, 150) : option->palette.color(QPalette::WindowText);
+        const double margin = option->rect.width() * (themed ? 1.0 / 3 : 0.4);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(ring, pen));
+        painter->setBrush(face);
+        painter->drawEllipse(QRectF(option->rect).adjusted(inset, inset, -inset, -inset));
+        if (option->state & State_On) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(dot);
+            painter->drawEllipse(QRectF(option->rect).adjusted(margin, margin, -margin, -margin));
+        }
+        painter->restore();
+    }
+
+  private:
+    Kind kind_;
+};
+
+}  // namespace ui::testing
