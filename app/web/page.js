@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The ぬぷら練習 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page round the program: starts it in the page's screen, says in Japanese on the page when
+// it cannot (no WebAssembly, a file that did not load, the program stopped), keeps the page's
+// files for offline use (service-worker.js), and opens the window to a screen reader.
+'use strict';
+
+const nupuraPage = (() => {
+  let stopped = false;
+
+  const failed = (why) => {
+    if (stopped)
+      return;
+    stopped = true;
+    const status = document.getElementById('status');
+    status.textContent = 'ぬぷら練習を読み込めませんでした。' +
+      'ネットワークにつながっていることを確かめてから、ページを読み込み直してください。';
+    status.hidden = false;
+    document.getElementById('screen').hidden = true;
+    console.warn(`nupura: ${why}`);
+  };
+
+  const keepForOffline = () => {
+    if ('serviceWorker' in navigator && window.isSecureContext)
+      navigator.serviceWorker.register('service-worker.js').catch((error) =>
+        console.warn(`nupura: the page is not kept for offline use: ${error}`));
+  };
+
+  // Qt's views of the window's controls for a screen reader come once its hidden "Enable Screen
+  // Reader" button is pressed: the page presses it for the reader. Qt writes a mode button's name
+  // and a box's text into its element's content, which an input element does not show to a
+  // screen reader, and each mode button it has ever turned on keeps a checked attribute: the page
+  // makes them the elements' label, value and checked state.
+  const openToScreenReaders = (screen) => {
+    const mend = (element) => {
+      if (element.type === 'radio') {
+        const name = element.textContent;
+        if (name && element.getAttribute('aria-label') !== name)
+          element.setAttribute('aria-label', name);
+        element.checked = element.getAttribute('checked') === 'true';
+      } else if (element.type === 'text') {
+        // Its content is its name until Qt first gives it its text, and the name with it, as an
+        // attribute.
+        const named = element.hasAttribute('name');
+        const name = named ? element.getAttribute('name') : element.textContent;
+        const value = named ? element.textContent : '';
+        if (name && element.getAttribute('aria-label') !== name)
+          element.setAttribute('aria-label', name);
+        if (element.value !== value)
+          element.value = value;
+      }
+    };
+    // Qt keeps its elements in a shadow root of its own inside the screen's element.
+    const options = {
+      subtree: true, childList: true, characterData: true, attributes: true,
+      attributeFilter: ['checked', 'name'],
+    };
+    const watched = new WeakSet();
+    const observer = new MutationObserver(() => look());
+    const look = () => {
+      const roots = [screen];
+      for (const element of screen.querySelectorAll('*')) {
+        if (element.shadowRoot)
+          roots.push(element.shadowRoot);
+      }
+      for (const root of roots) {
+        if (!watched.has(root)) {
+          watched.add(root);
+          observer.observe(root, options);
+        }
+        for (const button of root.querySelectorAll('button.hidden-visually-read-by-screen-reader'))
+          button.click();
+        for (const element of root.querySelectorAll('input'))
+          mend(element);
+      }
+    };
+    look();
+  };
+
+  const start = async () => {
+    if (stopped)
+      return;
+    keepForOffline();
+    if (typeof WebAssembly !== 'object' || typeof qtLoad !== 'function' ||
+        typeof window.nupura_entry !== 'function') {
+      failed('WebAssembly or the program is missing');
+      return;
+    }
+    const screen = document.getElementById('screen');
+    openToScreenReaders(screen);
+    try {
+      await qtLoad({
+        qt: {
+          entryFunction: window.nupura_entry,
+          containerElements: [screen],
+          onLoaded: () => { document.getElementById('status').hidden = true; },
+          onExit: (exit) => {
+            if (exit.crashed)
+              failed(exit.text ?? 'the program stopped');
+          },
+        },
+      });
+    } catch (error) {
+      failed(String(error));
+    }
+  };
+
+  return {failed, start};
+})();
