@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QShortcut>
@@ -21,6 +22,34 @@
 #include "ui/form1.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Qt's views of the boxes in the page take a box's text only as its cursor moves, which a text
+// the drill writes need not move, and write the box's name in its place as a box is shown: the
+// page is told the text each time it changes and each time the box is shown.
+void TellBoxText(QLineEdit* box) {
+    QAccessibleTextCursorEvent moved(box, box->cursorPosition());
+    QAccessible::updateAccessibility(&moved);
+}
+
+class BoxShownWatch final : public QObject {
+  public:
+    explicit BoxShownWatch(QLineEdit* box) : QObject(box), box_(box) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // After the show, which Qt's views hear of after the box itself.
+        if (watched == box_ && event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(
+                this, [this] { TellBoxText(box_); }, Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    QLineEdit* box_;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -38,13 +67,9 @@ int main(int argc, char* argv[]) {
         key->setEnabled(false);
     // The browser's console says when the page first shows the window, for those who test it.
     ui::AfterFirstFrame(*form, [] { emscripten_console_log("nupura: first frame"); });
-    // Qt's views of the boxes in the page take a box's text from where its cursor moves, which a
-    // text the drill writes need not move: each new text moves it for them.
     for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
-        QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-            QAccessibleTextCursorEvent moved(box, box->cursorPosition());
-            QAccessible::updateAccessibility(&moved);
-        });
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] { TellBoxText(box); });
+        box->installEventFilter(new BoxShownWatch(box));
     }
     form->showFullScreen();
     // Shown, the page's window is made the active one at once, and the activation hands the focus

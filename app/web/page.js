@@ -41,15 +41,14 @@ const nupuraPage = (() => {
           element.setAttribute('aria-label', name);
         element.checked = element.getAttribute('checked') === 'true';
       } else if (element.type === 'text') {
-        // Its content is its name until Qt first gives it its text, and the name with it, as an
-        // attribute.
-        const named = element.hasAttribute('name');
-        const name = named ? element.getAttribute('name') : element.textContent;
-        const value = named ? element.textContent : '';
+        // Its content is its name until Qt first gives it its text, and the name with it as an
+        // attribute; Qt writes the name into the content again as the box is shown.
+        const name = element.getAttribute('name') ?? element.getAttribute('aria-label') ??
+          element.textContent;
         if (name && element.getAttribute('aria-label') !== name)
           element.setAttribute('aria-label', name);
-        if (element.value !== value)
-          element.value = value;
+        if (element.textContent !== name && element.value !== element.textContent)
+          element.value = element.textContent;
       }
     };
     // Qt keeps its elements in a shadow root of its own inside the screen's element.
