@@ -83,3 +83,22 @@ test('a screen reader is told the controls by name, and the boxes by their value
     assert.ok(named('textbox', name), `the box ${name}`);
   web.expectNoErrors(page);
 });
+
+// A tablet opens its on-screen keyboard for a focused text field of the page: Qt focuses one of
+// its own at the box, for a tap as for a click.
+test('a tap on a box focuses a text field of the page at the box', {timeout: 60000}, async () => {
+  const page = await web.openPage(browser, server.url, {width: 800, height: 1280, touch: true});
+  const box = web.places(800, 1280).Text2;
+  await page.tap(...web.centre(box));
+  await web.settled(page);
+  const field = await page.evaluate(`(() => {
+    const field = document.activeElement;
+    return {tag: field.tagName, type: field.type, rect: field.getBoundingClientRect().toJSON()};
+  })()`);
+  assert.deepEqual([field.tag, field.type], ['INPUT', 'text'], 'the focused element');
+  assert.ok(field.rect.left >= box.x && field.rect.left < box.x + box.w &&
+    field.rect.top >= box.y && field.rect.top < box.y + box.h, `the field at the box: ${JSON.stringify(field.rect)}`);
+  await web.typeDigits(page, '6');
+  await web.expectState(page, 'Text1= Text2=6 Text3=() Text4= on=Option1', 'typed after the tap');
+  web.expectNoErrors(page);
+});
