@@ -233,8 +233,8 @@ export class Page {
     return Buffer.from(data, 'base64');
   }
 
-  async click(x, y) {
-    const at = {x, y, button: 'left', clickCount: 1};
+  async click(x, y, button = 'left') {
+    const at = {x, y, button, clickCount: 1};
     await this.send('Input.dispatchMouseEvent', {type: 'mouseMoved', x, y});
     await this.send('Input.dispatchMouseEvent', {type: 'mousePressed', ...at});
     await this.send('Input.dispatchMouseEvent', {type: 'mouseReleased', ...at});

@@ -46,6 +46,17 @@ test('the focus starts in Text1 and Tab moves it on as on the desktop', {timeout
   web.expectNoErrors(page);
 });
 
+test('Qt\'s own texts are in Japanese: a box\'s context menu', {timeout: 60000}, async () => {
+  const page = await web.openPage(browser, server.url);
+  await page.click(...web.centre(web.places(480, 396).Text2), 'right');
+  await web.settled(page);
+  await web.expectShot(page, 'context-menu');
+  await page.press({key: 'Escape', code: 'Escape', keyCode: 27});
+  await web.settled(page);
+  await web.expectShot(page, 'context-menu-closed');
+  web.expectNoErrors(page);
+});
+
 test('Esc and F11 leave the page as it is', {timeout: 60000}, async () => {
   const page = await web.openPage(browser, server.url);
   for (const key of [{key: 'F11', code: 'F11', keyCode: 122}, {key: 'Escape', code: 'Escape', keyCode: 27},
