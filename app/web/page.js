@@ -9,14 +9,23 @@
 
 const nupuraPage = (() => {
   let stopped = false;
+  let loaded = false;
 
-  const failed = (why) => {
+  const messages = {
+    load: 'ぬぷら練習を読み込めませんでした。' +
+      'ネットワークにつながっていることを確かめてから、ページを読み込み直してください。',
+    browser: 'このブラウザーでは ぬぷら練習を動かせません。新しいブラウザーで開いてください。',
+    stopped: 'ぬぷら練習が止まりました。ページを読み込み直してください。',
+  };
+
+  // Says on the page, in place of the window, what went wrong: the program could not `load`,
+  // the `browser` cannot run it, or it `stopped` after it had loaded.
+  const failed = (why, kind = loaded ? 'stopped' : 'load') => {
     if (stopped)
       return;
     stopped = true;
     const status = document.getElementById('status');
-    status.textContent = 'ぬぷら練習を読み込めませんでした。' +
-      'ネットワークにつながっていることを確かめてから、ページを読み込み直してください。';
+    status.textContent = messages[kind];
     status.hidden = false;
     document.getElementById('screen').hidden = true;
     console.warn(`nupura: ${why}`);
@@ -82,9 +91,12 @@ const nupuraPage = (() => {
     if (stopped)
       return;
     keepForOffline();
-    if (typeof WebAssembly !== 'object' || typeof qtLoad !== 'function' ||
-        typeof window.nupura_entry !== 'function') {
-      failed('WebAssembly or the program is missing');
+    if (typeof WebAssembly !== 'object') {
+      failed('this browser has no WebAssembly', 'browser');
+      return;
+    }
+    if (typeof qtLoad !== 'function' || typeof window.nupura_entry !== 'function') {
+      failed('the program\'s scripts are missing');
       return;
     }
     const screen = document.getElementById('screen');
@@ -94,7 +106,10 @@ const nupuraPage = (() => {
         qt: {
           entryFunction: window.nupura_entry,
           containerElements: [screen],
-          onLoaded: () => { document.getElementById('status').hidden = true; },
+          onLoaded: () => {
+            loaded = true;
+            document.getElementById('status').hidden = true;
+          },
           onExit: (exit) => {
             if (exit.crashed)
               failed(exit.text ?? 'the program stopped');
