@@ -95,15 +95,18 @@ export class Browser {
       listener(message);
   }
 
-  send(method, params = {}, sessionId = undefined) {
+  // Resolves with the browser's answer to one command, within `ms`.
+  send(method, params = {}, sessionId = undefined, ms = 30000) {
     const id = this.nextId++;
     const message = {id, method, params};
     if (sessionId)
       message.sessionId = sessionId;
-    return new Promise((resolve, reject) => {
+    const answered = new Promise((resolve, reject) => {
       this.pending.set(id, {resolve, reject, method});
       this.child.stdio[3].write(JSON.stringify(message) + '\0');
     });
+    return withTimeout(answered, ms, `Chromium's answer to ${method}`)
+      .finally(() => this.pending.delete(id));
   }
 
   async version() {
