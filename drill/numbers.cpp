@@ -4,8 +4,10 @@
 
 #include "drill/numbers.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -131,9 +133,21 @@ double TextToNumber(std::string_view text) {
         return 0.0;
 
     double magnitude = 0.0;
+#if defined(__cpp_lib_to_chars)
     const char* first = number.data();
     const char* last = first + number.size();
     const auto [end, error] = std::from_chars(first, last, magnitude, std::chars_format::fixed);
+#else
+    // A standard library without from_chars for floating point (emscripten's libc++) reads it
+    // with strtod: the text is plain ASCII digits and a point, and the C library there (musl)
+    // reads '.' as the point in every locale. Out of range, it gives what from_chars gives.
+    char* stop = nullptr;
+    errno = 0;
+    magnitude = std::strtod(number.c_str(), &stop);
+    const char* end = stop;
+    const char* last = number.c_str() + number.size();
+    const std::errc error = errno == ERANGE ? std::errc::result_out_of_range : std::errc{};
+#endif
     if (error == std::errc::result_out_of_range) {
         // Without an exponent a text leaves the double range only upwards, through a long whole
         // part, or downwards, through a fraction with hundreds of leading zeros.
