@@ -12,11 +12,13 @@
 // light and a dark desktop, at 1 × and 2 ×.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
@@ -25,6 +27,8 @@
 #include "ui/control_table.h"
 #include "ui/form1.h"
 #include "ui/mode_button.h"
+#include "ui/push_button.h"
+#include "ui/text_box.h"
 
 using namespace Qt::StringLiterals;
 using ui::testing::ControlNamed;
@@ -203,6 +207,39 @@ void TestForm1Focus::focusSeen() {
                     faults << u"%1 focused: its dot at %2 against an off mark's face"_s.arg(name)
                                   .arg(contrast, 0, 'f', 2);
             }
+        }
+        // One focus indicator: where the window draws its frame, the style's own frame round
+        // the control, outside the window's, stays as it is unfocused; a box's text cursor, which
+        // shows only while it has the focus, may reach into it in a small box.
+        const auto styleFrame = [&](const auto* framed) -> std::optional<int> {
+            if (!framed || framed->focusLook().width <= 0)
+                return std::nullopt;
+            return framed->focusFrameInset();
+        };
+        std::optional<int> inset = styleFrame(qobject_cast<ui::TextBoxWidget*>(widget));
+        if (!inset)
+            inset = styleFrame(qobject_cast<ui::PushButtonWidget*>(widget));
+        if (inset) {
+            const QRect outer = device(widget->geometry());
+            const QRect inner =
+                device(widget->geometry().adjusted(*inset, *inset, -*inset, -*inset));
+            const QRect caret = qobject_cast<QLineEdit*>(widget)
+                                    ? device(widget->inputMethodQuery(Qt::ImCursorRectangle)
+                                                 .toRect()
+                                                 .translated(widget->pos())
+                                                 .adjusted(-1, -1, 1, 1))
+                                    : QRect();
+            int styleChanged = 0;
+            for (int y = outer.top(); y <= outer.bottom(); ++y) {
+                for (int x = outer.left(); x <= outer.right(); ++x) {
+                    if (!inner.contains(x, y) && !caret.contains(x, y) &&
+                        focused.pixel(x, y) != unfocused.pixel(x, y))
+                        ++styleChanged;
+                }
+            }
+            if (styleChanged > 0)
+                faults << u"%1: the style's own focus shows too, %2 pixels"_s.arg(name).arg(
+                    styleChanged);
         }
         int changed = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
