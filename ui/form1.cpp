@@ -154,6 +154,7 @@ Form1::Form1() {
     for (const drill::ModeButton button : drill::kModeButtons)
         connectModeButton(modeButton(button), button);
     createFullScreenKeys();
+    placeLines();
     fitLooks();
 
     // The window's Load.
@@ -227,8 +228,10 @@ bool Form1::event(QEvent* event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     ratioChanged = ratioChanged || event->type() == QEvent::DevicePixelRatioChange;
 #endif
-    if (ratioChanged)
+    if (ratioChanged) {
+        placeLines();
         fitLooks();
+    }
     return handled;
 }
 
@@ -269,7 +272,31 @@ void Form1::applyLayout() {
         if (control.kind == ControlKind::Shape)
             static_cast<ShapeWidget*>(widget)->setBorderWidth(scale.lineWidth(1));
     }
+    placeLines();
     fitLooks();
+}
+
+// Each line on the whole device pixels it covers at the window's pixel ratio, its widget round
+// them: on a screen of a fractional ratio (125 %, 150 %) every line of one width is as thick as
+// the others and wholly in its colour. At a whole ratio each line's widget is its band.
+void Form1::placeLines() {
+    // The window's own ratio, exactly: the widget's is rounded to a 65536th.
+    const QWindow* native = windowHandle();
+    const double ratio = native     ? native->devicePixelRatio()
+                         : screen() ? screen()->devicePixelRatio()
+                                    : devicePixelRatioF();
+    const auto table = ControlTable();
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        const Control& control = table[n];
+        if (control.kind != ControlKind::Line)
+            continue;
+        const Qt::Orientation orientation =
+            control.from.y == control.to.y ? Qt::Horizontal : Qt::Vertical;
+        const QRect pixels = DeviceLine(layout_.geometry(control), orientation, ratio);
+        auto* line = static_cast<LineWidget*>(controls_[n]);
+        line->setGeometry(HoldingRect(pixels, ratio));
+        line->setDevicePixels(pixels, ratio);
+    }
 }
 
 // What the window's looks are worked out from: each is worked out again only when one of these

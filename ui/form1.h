@@ -87,6 +87,7 @@ class Form1 final : public QWidget, public drill::DrillView {
     void toggleFullScreen();
     void leaveFullScreen();
     void applyLayout();
+    void placeLines();
     void fitLooks();
     void fitGridCells();
     void fitFocusFrames();

@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -81,6 +82,33 @@ QRect ScaledGeometry(const Control& control, LayoutScale scale) {
     if (y0 == y1)
         return {x0, y0 - before, x1 - x0 + 1, width};
     return {x0 - before, y0, width, y1 - y0 + 1};
+}
+
+QRect DeviceLine(QRect band, Qt::Orientation orientation, double pixelRatio) {
+    const auto device = [pixelRatio](int pixels) {
+        return static_cast<int>(std::lround(pixels * pixelRatio));
+    };
+    const auto thickness = [&](int pixels) { return std::max(1, device(pixels)); };
+    if (orientation == Qt::Horizontal) {
+        const int left = device(band.left());
+        return {left, device(band.top()), device(band.left() + band.width()) - left,
+                thickness(band.height())};
+    }
+    const int top = device(band.top());
+    return {device(band.left()), top, thickness(band.width()),
+            device(band.top() + band.height()) - top};
+}
+
+QRect HoldingRect(QRect pixels, double pixelRatio) {
+    const auto before = [pixelRatio](int device) {
+        return static_cast<int>(std::floor(device / pixelRatio));
+    };
+    const auto after = [pixelRatio](int device) {
+        return static_cast<int>(std::ceil(device / pixelRatio));
+    };
+    const QPoint topLeft(before(pixels.left()), before(pixels.top()));
+    const QPoint end(after(pixels.left() + pixels.width()), after(pixels.top() + pixels.height()));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
 ScaledLayout ScaledLayout::forClientArea(QSize clientArea) {
