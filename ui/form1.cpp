@@ -108,14 +108,17 @@ Form1::Form1() {
     else
         setGeometry(area);
     setMinimumSize(MinimumClientArea());
-    // Once shown: if its frame does not lie wholly in the screen's available area, or the
-    // estimated frame left the layout smaller than it need be, the window takes the size and place
-    // the actual frame allows. A window that has been maximised, made full screen or given another
-    // size since is left as it is.
-    AfterFirstFrame(*this, [this, built = size()] {
+    normalPlace_ = area.topLeft();
+    // Once shown: the window takes the size and place a normal start gives with the frame it
+    // actually has, from the place it asked for, as Esc gives them after --full-screen: the
+    // estimated frame may leave the layout smaller than it need be, or its frame off the screen's
+    // available area, and a window manager may cut the window down to keep a taller frame on the
+    // screen. A window that has been maximised or made full screen, or given another size since
+    // its first frame, is left as it is.
+    AfterFirstFrame(*this, [this] {
         openedFullScreen_ = isFullScreen();
-        if (windowState() == Qt::WindowNoState && size() == built)
-            FitToFrame(*this, geometry().topLeft());
+        if (windowState() == Qt::WindowNoState && size() == firstFrameSize_)
+            FitToFrame(*this, normalPlace_);
     });
     setPalette(WindowPalette());
     setAutoFillBackground(true);
@@ -201,12 +204,11 @@ void Form1::leaveFullScreen() {
         // a frame of the size and place it asked for as a client area (GNOME Shell on X11 does),
         // its title bar inside them. Once it has framed it again, the window fits itself to that
         // frame at a normal start's place, as a normal start does.
-        const QPoint place = normalGeometry().topLeft();
         setWindowState(state);
         if (state == Qt::WindowNoState)
-            AfterFramedAgain(*this, [this, place] {
+            AfterFramedAgain(*this, [this] {
                 if (windowState() == Qt::WindowNoState)
-                    FitToFrame(*this, place);
+                    FitToFrame(*this, normalPlace_);
             });
         return;
     }
@@ -222,6 +224,10 @@ void Form1::leaveFullScreen() {
 }
 
 bool Form1::event(QEvent* event) {
+    // The first paint comes as the first frame is drawn, with the size the window system gave the
+    // window as it mapped it.
+    if (event->type() == QEvent::Paint && !firstFrameSize_.isValid())
+        firstFrameSize_ = size();
     const bool handled = QWidget::event(event);
     // On a screen with another pixel ratio the marks and frames show at another size in pixels.
     bool ratioChanged = event->type() == QEvent::ScreenChangeInternal;

@@ -134,6 +134,8 @@ class Form1 final : public QWidget, public drill::DrillView {
     QShortcut* leaveFullScreen_ = nullptr;    // Esc, while the window is full screen
     Qt::WindowStates stateBeforeFullScreen_;  // normal or maximised, to go back to
     bool openedFullScreen_ = false;           // its first frame full screen, not left since
+    QPoint normalPlace_;                      // where a normal start asks for its client area
+    QSize firstFrameSize_;                    // as the first frame was painted
     Announcer announcer_{*this};
 };
 
