@@ -58,6 +58,12 @@ bool PlacedByWindowSystem() {
 // window then fits itself to the frame it has (FitToFrame) once its first frame is shown.
 constexpr QMargins kFrameEstimate(4, 32, 4, 4);
 
+// The area of the screen free for windows, as far as it can be right (BelievedWorkArea()).
+QRect WorkArea(const QScreen& screen) {
+    return BelievedWorkArea(screen.availableGeometry(), screen.geometry(),
+                            screen.devicePixelRatio());
+}
+
 // The client area the window opens with: the layout's own place, at its own size times the
 // desktop's text factor (ui/text_factor.h), where the screen there has room for them, else the
 // largest scale of the layout that fits its available area with `frame` round it, moved onto it.
@@ -71,8 +77,7 @@ QRect Opening(QMargins frame) {
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return own;
-    return OpeningGeometry(screen->availableGeometry(), frame, own.topLeft(),
-                           TextScale(DesktopTextFactor()));
+    return OpeningGeometry(WorkArea(*screen), frame, own.topLeft(), TextScale(DesktopTextFactor()));
 }
 
 // Fits the shown, normal window to the frame the window system has given it: the size and place a
@@ -86,7 +91,7 @@ void FitToFrame(QWidget& form, QPoint place) {
     if (!screen)
         return;
     const QRect fitted =
-        OpeningGeometry(screen->availableGeometry(), frame, place, TextScale(DesktopTextFactor()));
+        OpeningGeometry(WorkArea(*screen), frame, place, TextScale(DesktopTextFactor()));
     if (PlacedByWindowSystem()) {
         if (fitted.size() != client.size())
             form.resize(fitted.size());

@@ -144,4 +144,17 @@ QRect OpeningGeometry(QRect available, QMargins frame, QPoint place, LayoutScale
     return {Place(available, frame, place, size), size};
 }
 
+QRect BelievedWorkArea(QRect reported, QRect screen, double pixelRatio) {
+    if (pixelRatio < 1.1)
+        return reported;
+    // Each side rounded once in device pixels and once more as the platform divides it.
+    const auto scaledOnceMore = [pixelRatio](int reportedSide, int screenSide) {
+        return std::abs(reportedSide * pixelRatio - screenSide) <= pixelRatio + 1;
+    };
+    if (scaledOnceMore(reported.width(), screen.width()) &&
+        scaledOnceMore(reported.height(), screen.height()))
+        return screen;
+    return reported;
+}
+
 }  // namespace ui

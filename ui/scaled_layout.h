@@ -101,4 +101,12 @@ QSize MinimumClientArea();
 // title bar and left edge.
 QRect OpeningGeometry(QRect available, QMargins frame, QPoint place, LayoutScale wanted = {});
 
+// The area of a screen free for windows, of the one its desktop reports, `reported`, on the
+// screen whose whole area is `screen`, of `pixelRatio` device pixels to a pixel: the reported
+// area, but where it is the screen divided by its scale once more (the screen's size in
+// device-independent pixels taken for device pixels, as a desktop that keeps a work area in
+// another scale's units reports it), which cannot be right for the screen: the whole screen
+// then, as where the desktop reports none. A reported area that is merely small is believed.
+QRect BelievedWorkArea(QRect reported, QRect screen, double pixelRatio);
+
 }  // namespace ui

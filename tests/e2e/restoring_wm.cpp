@@ -14,10 +14,13 @@
 // fills the screen.
 //
 //   restoring_wm [--title-bar PIXELS] [--maps-maximised] [--drops-maximised]
+//                [--work-area LEFT,TOP,WIDTH,HEIGHT]
 //
 // --maps-maximised maps every window maximised. --drops-maximised drops "maximised" from a
 // window's state while it is full screen, as some window managers do, and brings it back from
-// full screen normal, unless the window asks to be maximised again.
+// full screen normal, unless the window asks to be maximised again. --work-area publishes that
+// area of the screen as free for windows (_NET_WORKAREA), as a desktop with panels does, right
+// or wrong; it places nothing by it.
 //
 // Runs on $DISPLAY until it is ended; exits 1 where another window manager runs there, 2 on a
 // usage error.
@@ -40,6 +43,7 @@ namespace {
 std::uint32_t titleBar = 37;
 bool mapsMaximised = false;
 bool dropsMaximised = false;
+std::vector<std::uint32_t> workArea;  // left, top, width, height, where one is published
 
 xcb_connection_t* connection;
 xcb_screen_t* screen;
@@ -268,10 +272,17 @@ int main(int argc, char* argv[]) {
             mapsMaximised = true;
         } else if (option == "--drops-maximised") {
             dropsMaximised = true;
+        } else if (option == "--work-area" && n + 1 < argc) {
+            char* at = argv[++n];
+            for (int side = 0; side < 4; ++side) {
+                workArea.push_back(static_cast<std::uint32_t>(std::strtoul(at, &at, 10)));
+                if (*at == ',')
+                    ++at;
+            }
         } else {
             std::fputs(
                 "usage: restoring_wm [--title-bar PIXELS] [--maps-maximised] "
-                "[--drops-maximised]\n",
+                "[--drops-maximised] [--work-area LEFT,TOP,WIDTH,HEIGHT]\n",
                 stderr);
             return 2;
         }
@@ -306,9 +317,16 @@ int main(int argc, char* argv[]) {
     const char name[] = "restoring_wm";
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, check, Atom("_NET_WM_NAME"),
                         Atom("UTF8_STRING"), 8, sizeof name - 1, name);
-    SetAtoms(screen->root, Atom("_NET_SUPPORTED"),
-             {netWmState, netWmStateFullScreen, netWmStateMaximisedVert, netWmStateMaximisedHorz,
-              netFrameExtents, supportingCheck});
+    std::vector<xcb_atom_t> supported{
+        netWmState,      netWmStateFullScreen, netWmStateMaximisedVert, netWmStateMaximisedHorz,
+        netFrameExtents, supportingCheck};
+    if (!workArea.empty()) {
+        const xcb_atom_t netWorkArea = Atom("_NET_WORKAREA");
+        supported.push_back(netWorkArea);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, screen->root, netWorkArea,
+                            XCB_ATOM_CARDINAL, 32, 4, workArea.data());
+    }
+    SetAtoms(screen->root, Atom("_NET_SUPPORTED"), supported);
     xcb_flush(connection);
 
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
