@@ -93,7 +93,10 @@ void FitToFrame(QWidget& form, QPoint place) {
     const QRect fitted =
         OpeningGeometry(WorkArea(*screen), frame, place, TextScale(DesktopTextFactor()));
     if (PlacedByWindowSystem()) {
-        if (fitted.size() != client.size())
+        // The compositor places the window, and the frame Qt draws round it there is known only
+        // once it is shown: the window keeps the size of its first frame, which is then the size
+        // every start has from its first frame on, unless that frame leaves it no room.
+        if (fitted.width() < client.width() || fitted.height() < client.height())
             form.resize(fitted.size());
     } else if (fitted != client) {
         form.setGeometry(fitted);
