@@ -88,15 +88,21 @@ QRect DeviceLine(QRect band, Qt::Orientation orientation, double pixelRatio) {
     const auto device = [pixelRatio](int pixels) {
         return static_cast<int>(std::lround(pixels * pixelRatio));
     };
-    const auto thickness = [&](int pixels) { return std::max(1, device(pixels)); };
+    // Across the line: as thick as the band times the ratio, rounded, centred where the band's
+    // middle falls, so that it keeps within the device pixels the band touches.
+    const auto across = [pixelRatio](int from, int thickness) {
+        const int pixels = std::max(1, static_cast<int>(std::lround(thickness * pixelRatio)));
+        const double middle = (from + thickness / 2.0) * pixelRatio;
+        return std::pair(static_cast<int>(std::lround(middle - pixels / 2.0)), pixels);
+    };
     if (orientation == Qt::Horizontal) {
         const int left = device(band.left());
-        return {left, device(band.top()), device(band.left() + band.width()) - left,
-                thickness(band.height())};
+        const auto [top, thickness] = across(band.top(), band.height());
+        return {left, top, device(band.left() + band.width()) - left, thickness};
     }
     const int top = device(band.top());
-    return {device(band.left()), top, thickness(band.width()),
-            device(band.top() + band.height()) - top};
+    const auto [left, thickness] = across(band.left(), band.width());
+    return {left, top, thickness, device(band.top() + band.height()) - top};
 }
 
 QRect HoldingRect(QRect pixels, double pixelRatio) {

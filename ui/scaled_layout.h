@@ -60,11 +60,11 @@ QRect ScaledGeometry(const Control& control, LayoutScale scale);
 
 // A line as it is drawn on a screen of `pixelRatio` device pixels to a pixel: the whole device
 // pixels, in the window's, of the line whose band of device-independent pixels in the window is
-// `band` (ScaledLayout::geometry), running across or down as `orientation` says. Each end and
-// its near side are the band's edges times the ratio, rounded; its thickness is the band's
-// times the ratio, rounded, and at least one pixel, so that every line of one width is equally
-// thick and wholly in its colour wherever it lies. At a ratio of 1 it is `band` itself, at 2 the
-// band twice over.
+// `band` (ScaledLayout::geometry), running across or down as `orientation` says. Its ends are
+// the band's times the ratio, rounded; its thickness is the band's times the ratio, rounded, and
+// at least one pixel, so that every line of one width is equally thick and wholly in its colour
+// wherever it lies, centred on the band's middle as near as whole pixels go, within the device
+// pixels the band touches. At a ratio of 1 it is `band` itself, at 2 the band twice over.
 QRect DeviceLine(QRect band, Qt::Orientation orientation, double pixelRatio);
 
 // The least rectangle of device-independent pixels that holds the device pixels `pixels`, on a

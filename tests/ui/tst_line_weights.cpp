@@ -112,11 +112,14 @@ void TestLineWeights::deviceLine_data() {
     QTest::newRow("1.5, an even row: 2 pixels")
         << across << true << 1.5 << QRect(24, 432, 662, 2) << QRect(16, 288, 442, 2);
     QTest::newRow("1.5, an odd row: 2 pixels") << QRect(16, 289, 441, 1) << true << 1.5
-                                               << QRect(24, 434, 662, 2) << QRect(16, 289, 442, 2);
+                                               << QRect(24, 433, 662, 2) << QRect(16, 288, 442, 2);
     QTest::newRow("1.5, down") << down << false << 1.5 << QRect(24, 432, 2, 134)
                                << QRect(16, 288, 2, 90);
     QTest::newRow("1.25: 1 pixel") << QRect(17, 289, 1, 89) << false << 1.25
                                    << QRect(21, 361, 1, 112) << QRect(16, 288, 2, 91);
+    QTest::newRow("1.5, a sign bar of 3: 5 pixels, within those its band touches")
+        << QRect(100, 111, 52, 3) << true << 1.5 << QRect(150, 166, 78, 5)
+        << QRect(100, 110, 52, 4);
     QTest::newRow("1.75, a sign bar of 3: 5 pixels")
         << QRect(100, 111, 52, 3) << true << 1.75 << QRect(175, 194, 91, 5)
         << QRect(100, 110, 52, 4);
@@ -124,9 +127,9 @@ void TestLineWeights::deviceLine_data() {
         << across << true << 1.4953 << QRect(24, 431, 659, 1) << QRect(16, 288, 441, 1);
 }
 
-// A line's device pixels: each end and its near side at the band's edges times the ratio,
-// rounded; as thick as the band times the ratio, rounded, never less than a pixel; and the
-// device-independent pixels round them hold them whole.
+// A line's device pixels: each end at the band's times the ratio, rounded; as thick as the band
+// times the ratio, rounded, never less than a pixel, centred on the band's middle, within the
+// device pixels the band touches; and the device-independent pixels round them hold them whole.
 void TestLineWeights::deviceLine() {
     QFETCH(QRect, band);
     QFETCH(bool, across);
@@ -141,6 +144,11 @@ void TestLineWeights::deviceLine() {
     const QRectF inDevice(held.left() * ratio, held.top() * ratio, held.width() * ratio,
                           held.height() * ratio);
     QVERIFY(inDevice.contains(QRectF(drawn)));
+    const double from = (across ? band.top() : band.left()) * ratio;
+    const double to = (across ? band.top() + band.height() : band.left() + band.width()) * ratio;
+    const int first = across ? drawn.top() : drawn.left();
+    const int thickness = across ? drawn.height() : drawn.width();
+    QVERIFY(first >= std::floor(from) && first + thickness <= std::ceil(to));
 }
 
 void TestLineWeights::onTheScreen_data() {
@@ -236,8 +244,9 @@ void TestLineWeights::onTheScreen() {
                      qPrintable(where + u"%1 runs of %2 pixels, not one of %3"_s.arg(profile.runs)
                                             .arg(profile.length)
                                             .arg(expected)));
-            // On the line's own band, and straight.
-            QVERIFY2(profile.first < bandTo && profile.first + profile.length > bandFrom,
+            // Within the device pixels the line's own band touches, and straight.
+            QVERIFY2(profile.first >= std::floor(bandFrom) &&
+                         profile.first + profile.length <= std::ceil(bandTo),
                      qPrintable(where + u"from %1, off its band"_s.arg(profile.first)));
             if (first < 0)
                 first = profile.first;
