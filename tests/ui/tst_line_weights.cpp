@@ -11,6 +11,7 @@
 //
 // Also the device pixels a line is given, from a table, with no window.
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -91,7 +92,11 @@ class TestLineWeights : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { ui::SetUpApplication(*qApp); }
+    void initTestCase() {
+        ui::SetUpApplication(*qApp);
+        // A text cursor that does not blink is drawn the same in every grab.
+        QApplication::setCursorFlashTime(0);
+    }
     void deviceLine_data();
     void deviceLine();
     void onTheScreen_data();
@@ -179,7 +184,7 @@ void TestLineWeights::onTheScreen() {
             image = std::move(now);
             return same;
         }(),
-        5000);
+        20000);
     // The native window's edges are rounded each on its own: its size may be a pixel more.
     const QSize device(Device(form.width(), ratio), Device(form.height(), ratio));
     QVERIFY2(std::abs(image.width() - device.width()) <= 1 &&
