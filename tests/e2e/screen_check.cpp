@@ -222,6 +222,14 @@ std::optional<QString> MarkMissing(const QImage& image, const QRect& area, QRgb 
     return std::nullopt;
 }
 
+// The screenshot at `path`, or a null image, said on the error output, where it cannot be read.
+QImage Screenshot(const char* path) {
+    QImage shot = QImage(QString::fromLocal8Bit(path)).convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull())
+        std::fprintf(stderr, "screen_check: cannot read %s\n", path);
+    return shot;
+}
+
 // The layout subcommand: argv holds SCREENSHOT.png LEFT TOP WIDTH HEIGHT RATIO after it.
 int CheckLayout(int argc, char* argv[]) {
     int left = 0;
@@ -235,12 +243,9 @@ int CheckLayout(int argc, char* argv[]) {
                      "usage: screen_check layout SCREENSHOT.png LEFT TOP WIDTH HEIGHT RATIO\n");
         return 2;
     }
-    const QImage shot =
-        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
-    if (shot.isNull()) {
-        std::fprintf(stderr, "screen_check: cannot read %s\n", argv[1]);
+    const QImage shot = Screenshot(argv[1]);
+    if (shot.isNull())
         return 2;
-    }
     const QRect client(left, top, width, height);
     if (!shot.rect().contains(client)) {
         std::printf("FAIL: the client area %d × %d at %d, %d is not all on the %d × %d screen\n",
@@ -316,12 +321,9 @@ int CheckLines(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: screen_check lines SCREENSHOT.png RATIO\n");
         return 2;
     }
-    const QImage shot =
-        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
-    if (shot.isNull()) {
-        std::fprintf(stderr, "screen_check: cannot read %s\n", argv[1]);
+    const QImage shot = Screenshot(argv[1]);
+    if (shot.isNull())
         return 2;
-    }
     const QRgb window = ui::ColourOf(ui::kForm1Layout.background).rgb();
     QRect client;
     for (int y = 0; y < shot.height(); ++y) {
