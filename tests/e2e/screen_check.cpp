@@ -20,12 +20,12 @@
 //   screen_check lines SCREENSHOT.png RATIO
 //
 // Checks the weight of the window's lines on a screenshot at a desktop scale of RATIO device
-// pixels to a pixel of the window's, 1.5 say: the client area is the box of the screenshot's
-// pixels in the window's pale green, and the layout as the window scales it there. Read across
-// each line at a few places along it, clear of the lines that cross it, within the device pixels
-// its band touches: every pixel is the line's near black or a background, none grey, and every
-// line of one width is equally thick. Prints the thicknesses, and a line for each grey pixel or
-// other thickness; exits 0 when the lines hold, 1 when not, 2 on wrong arguments or an image
+// pixels to a pixel of the window's, 1.5 say: the client area is where the screenshot's rows and
+// columns are mostly in the window's pale green, and the layout as the window scales it there. Read
+// across each line at a few places along it, clear of the lines that cross it, within the device
+// pixels its band touches: every pixel is the line's near black or a background, none grey, and
+// every line of one width is equally thick. Prints the thicknesses, and a line for each grey pixel
+// or other thickness; exits 0 when the lines hold, 1 when not, 2 on wrong arguments or an image
 // that cannot be read.
 //
 //   screen_check geometry NAME WIDTHxHEIGHT
@@ -324,14 +324,38 @@ int CheckLines(int argc, char* argv[]) {
     const QImage shot = Screenshot(argv[1]);
     if (shot.isNull())
         return 2;
-    const QRgb window = ui::ColourOf(ui::kForm1Layout.background).rgb();
-    QRect client;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if ((shot.pixel(x, y) & 0xFFFFFF) == (window & 0xFFFFFF))
-                client |= QRect(x, y, 1, 1);
+    // The client area: the rows and then the columns that are at least half in the window's
+    // pale green, as its edges are (nothing stands within 16 pixels of them at its own size), where
+    // a few pixels of that colour elsewhere (in an icon) count for little.
+    const QRgb window = ui::ColourOf(ui::kForm1Layout.background).rgb() & 0xFFFFFF;
+    const auto pale = [&](int x, int y) { return (shot.pixel(x, y) & 0xFFFFFF) == window; };
+    const auto band = [](const std::vector<int>& counts) {
+        const int most = counts.empty() ? 0 : *std::ranges::max_element(counts);
+        int first = -1;
+        int last = -1;
+        for (int n = 0; n < static_cast<int>(counts.size()); ++n) {
+            if (most > 0 && 2 * counts[n] >= most) {
+                first = first < 0 ? n : first;
+                last = n;
+            }
         }
+        return std::pair(first, last);
+    };
+    std::vector<int> rows(static_cast<std::size_t>(shot.height()));
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            rows[static_cast<std::size_t>(y)] += pale(x, y) ? 1 : 0;
     }
+    const auto [top, bottom] = band(rows);
+    std::vector<int> columns(static_cast<std::size_t>(shot.width()));
+    for (int y = std::max(top, 0); y <= bottom; ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            columns[static_cast<std::size_t>(x)] += pale(x, y) ? 1 : 0;
+    }
+    const auto [left, right] = band(columns);
+    QRect client;
+    if (top >= 0 && left >= 0)
+        client = QRect(QPoint(left, top), QPoint(right, bottom));
     if (client.isEmpty()) {
         std::fprintf(stderr, "screen_check: no pixel of the window's background in %s\n", argv[1]);
         return 2;
