@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -58,6 +59,9 @@ bool PlacedByWindowSystem() {
 // window then fits itself to the frame it has (FitToFrame) once its first frame is shown.
 constexpr QMargins kFrameEstimate(4, 32, 4, 4);
 
+// How many times, 50 ms apart, the shown window looks for the frame a window manager names late.
+constexpr int kLooksForAFrame = 20;
+
 // The area of the screen free for windows, as far as it can be right (BelievedWorkArea()).
 QRect WorkArea(const QScreen& screen) {
     return BelievedWorkArea(screen.availableGeometry(), screen.geometry(),
@@ -84,9 +88,9 @@ QRect Opening(QMargins frame) {
 // normal start gives it, at `place` where the frame allows, with that frame round it.
 void FitToFrame(QWidget& form, QPoint place) {
     const QRect client = form.geometry();
-    const QRect outer = form.frameGeometry();
-    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
-                         outer.right() - client.right(), outer.bottom() - client.bottom());
+    // The native window's, as the window system names it now: the widget keeps the frame it
+    // last learnt with a new geometry.
+    const QMargins frame = form.windowHandle() ? form.windowHandle()->frameMargins() : QMargins();
     QScreen* screen = form.screen();
     if (!screen)
         return;
@@ -125,8 +129,7 @@ Form1::Form1() {
     // its first frame, is left as it is.
     AfterFirstFrame(*this, [this] {
         openedFullScreen_ = isFullScreen();
-        if (windowState() == Qt::WindowNoState && size() == firstFrameSize_)
-            FitToFrame(*this, normalPlace_);
+        fitOnceFramed(kLooksForAFrame);
     });
     setPalette(WindowPalette());
     setAutoFillBackground(true);
@@ -174,6 +177,22 @@ Form1::Form1() {
 }
 
 Form1::~Form1() = default;
+
+// The normal window, still at the size of its first frame, fitted to the frame the window system
+// has given it, once it has told of one: a window manager may name its frame only a moment after
+// the first frame (KWin does for Xwayland's windows), and a frame not yet known is none. Until
+// then the window looks again every 50 ms, `looksLeft` times, and then fits itself with the frame
+// it knows.
+void Form1::fitOnceFramed(int looksLeft) {
+    if (windowState() != Qt::WindowNoState || size() != firstFrameSize_)
+        return;
+    const QWindow* native = windowHandle();
+    if (!PlacedByWindowSystem() && native && native->frameMargins().isNull() && looksLeft > 0) {
+        QTimer::singleShot(50, this, [this, looksLeft] { fitOnceFramed(looksLeft - 1); });
+        return;
+    }
+    FitToFrame(*this, normalPlace_);
+}
 
 void Form1::createFullScreenKeys() {
     // Window shortcuts: a box that has the focus lets these keys through, as they type nothing.

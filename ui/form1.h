@@ -91,6 +91,7 @@ class Form1 final : public QWidget, public drill::DrillView {
     void leaveFullScreen();
     void applyLayout();
     void placeLines();
+    void fitOnceFramed(int looksLeft);
     void fitLooks();
     void fitGridCells();
     void fitFocusFrames();

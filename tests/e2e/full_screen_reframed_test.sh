@@ -11,13 +11,15 @@
 # title bar on the screen.
 #
 #   tests/e2e/full_screen_reframed_test.sh path/to/nupura path/to/screen_check path/to/restoring_wm
-#       [scale-2 | drops-maximised]
+#       [scale-2 | scale-2-frames-late | drops-maximised]
 #
 # With no case: a 37-pixel title bar on a 1280 × 1024 screen, where a normal start gives the
 # window its own 480 × 396 and place. scale-2: a 74-pixel title bar on a 1280 × 800 screen at
 # QT_SCALE_FACTOR=2, which the window's first guess of its frame is short of, where the window
 # manager keeps a normal window's frame on the screen, as GNOME Shell does: Esc gives the client
-# area a normal start gives, to the pixel. drops-maximised: a window manager that maps the window
+# area a normal start gives, to the pixel. scale-2-frames-late: the same where the window manager
+# names the frame only a moment after the window's first frame, as KWin does on Xwayland.
+# drops-maximised: a window manager that maps the window
 # maximised and drops "maximised" while the window is full screen: F11, then Esc, gives the window
 # back maximised, from its own memory of the state it left.
 #
@@ -27,7 +29,7 @@
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 case ${4:-} in
-    scale-2) NUPURA_XVFB_SCREEN=1280x800x24 rerun_under_xvfb "$@" ;;
+    scale-2 | scale-2-frames-late) NUPURA_XVFB_SCREEN=1280x800x24 rerun_under_xvfb "$@" ;;
     '' | drops-maximised) NUPURA_XVFB_SCREEN=1280x1024x24 rerun_under_xvfb "$@" ;;
     *) fail "unknown case '$4'" ;;
 esac
@@ -44,16 +46,19 @@ show_on_failure "nupura's output" "$dir/nupura.log"
 wm_options=()
 case $case in
     scale-2) wm_options=(--title-bar 74) ;;
+    scale-2-frames-late) wm_options=(--title-bar 74 --frames-late) ;;
     drops-maximised) wm_options=(--maps-maximised --drops-maximised) ;;
 esac
 background "$wm" "${wm_options[@]}" >"$dir/wm.log" 2>&1
 wait_until -p $! wm_running || fail "the window manager did not start"
-[ "$case" != scale-2 ] || export QT_SCALE_FACTOR=2
+[[ $case != scale-2* ]] || export QT_SCALE_FACTOR=2
 
-# settled WINDOW: waits until the window's geometry holds still, in the variables state and
-# geometry.
+# settled WINDOW: waits until the window's geometry holds still for a second, in the variables
+# state and geometry: a window manager may name the frame a moment after the window is shown,
+# and the window fits itself to it then.
 settled() {
-    wait_until -i 0.3 kept_window_geometry "$1" || fail "the window kept changing: $state, $geometry"
+    wait_until -n 20 -i 1 kept_window_geometry "$1" ||
+        fail "the window kept changing: $state, $geometry"
 }
 maximised() {
     window_state "$wid"
@@ -83,7 +88,7 @@ if [ "$case" = drops-maximised ]; then
     exit 0
 fi
 
-if [ "$case" = scale-2 ]; then
+if [[ $case == scale-2* ]]; then
     # A normal start's client area, as the window keeps it once it has fitted itself to its
     # frame.
     QT_QPA_PLATFORM=xcb background "$nupura" >"$dir/normal.log" 2>&1

@@ -14,11 +14,13 @@
 // fills the screen.
 //
 //   restoring_wm [--title-bar PIXELS] [--maps-maximised] [--drops-maximised]
-//                [--work-area LEFT,TOP,WIDTH,HEIGHT]
+//                [--frames-late] [--work-area LEFT,TOP,WIDTH,HEIGHT]
 //
 // --maps-maximised maps every window maximised. --drops-maximised drops "maximised" from a
 // window's state while it is full screen, as some window managers do, and brings it back from
-// full screen normal, unless the window asks to be maximised again. --work-area publishes that
+// full screen normal, unless the window asks to be maximised again. --frames-late names a normal
+// window's frame (_NET_FRAME_EXTENTS) only 400 ms after mapping it, as KWin does for Xwayland's
+// windows, with no configure that tells the window. --work-area publishes that
 // area of the screen as free for windows (_NET_WORKAREA), as a desktop with panels does, right
 // or wrong; it places nothing by it.
 //
@@ -43,6 +45,7 @@ namespace {
 std::uint32_t titleBar = 37;
 bool mapsMaximised = false;
 bool dropsMaximised = false;
+bool framesLate = false;
 std::vector<std::uint32_t> workArea;  // left, top, width, height, where one is published
 
 xcb_connection_t* connection;
@@ -195,7 +198,7 @@ void Map(xcb_window_t window) {
         SetFrame(window, false);
         Configure(window, {0, 0, screen->width_in_pixels, screen->height_in_pixels});
     } else {
-        SetFrame(window, true);
+        SetFrame(window, !framesLate);
         managed.restore = OnTheScreen(asked);
         if (mapsMaximised) {
             managed.maximised = true;
@@ -205,6 +208,13 @@ void Map(xcb_window_t window) {
     }
     xcb_map_window(connection, window);
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    if (framesLate && !managed.fullScreen) {
+        // The frame named a moment after the window has shown its first frame, with no new
+        // geometry for it.
+        xcb_flush(connection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        SetFrame(window, true);
+    }
 }
 
 void ConfigureAsked(const xcb_configure_request_event_t& request) {
@@ -272,6 +282,8 @@ int main(int argc, char* argv[]) {
             mapsMaximised = true;
         } else if (option == "--drops-maximised") {
             dropsMaximised = true;
+        } else if (option == "--frames-late") {
+            framesLate = true;
         } else if (option == "--work-area" && n + 1 < argc) {
             char* at = argv[++n];
             for (int side = 0; side < 4; ++side) {
@@ -282,7 +294,7 @@ int main(int argc, char* argv[]) {
         } else {
             std::fputs(
                 "usage: restoring_wm [--title-bar PIXELS] [--maps-maximised] "
-                "[--drops-maximised] [--work-area LEFT,TOP,WIDTH,HEIGHT]\n",
+                "[--drops-maximised] [--frames-late] [--work-area LEFT,TOP,WIDTH,HEIGHT]\n",
                 stderr);
             return 2;
         }
