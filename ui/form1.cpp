@@ -356,8 +356,8 @@ void Form1::fitGridCells() {
     std::optional<QRect> backdrop;
     QColor cell = palette().color(QPalette::Window);
     for (std::size_t n = 0; n < table.size(); ++n) {
-        if (table[n].kind == ControlKind::Line)
-            lines.push_back(controls_[n]->geometry());
+        if (table[n].kind == ControlKind::Line)  // its band, which its device pixels keep to
+            lines.push_back(layout_.geometry(table[n]));
         else if (table[n].kind == ControlKind::Shape && !backdrop) {
             backdrop = controls_[n]->geometry();
             cell = ColourOf(table[n].background.value_or(kForm1Layout.background));

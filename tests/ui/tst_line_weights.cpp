@@ -51,7 +51,11 @@ struct Profile {
     QString stray;  // a pixel that is neither line nor background, where there is one
 };
 
-Profile ProfileAt(const QImage& image, bool across, int along, int from, int to) {
+// Reads from `from` to `to` across the line; a pixel that is neither line nor background counts
+// as stray only within `strayFrom` to `strayTo`, the device pixels the line's band touches: beyond
+// them the smoothed edge of a round mark or a caption may come as near as its gap lets it.
+Profile ProfileAt(const QImage& image, bool across, int along, int from, int to, int strayFrom,
+                  int strayTo) {
     Profile profile;
     bool inRun = false;
     for (int at = from; at < to; ++at) {
@@ -68,7 +72,8 @@ Profile ProfileAt(const QImage& image, bool across, int along, int from, int to)
         inRun = ink;
         if (ink)
             ++profile.length;
-        else if (pixel != kPaleGreen && pixel != kLightYellow && profile.stray.isEmpty())
+        else if (pixel != kPaleGreen && pixel != kLightYellow && profile.stray.isEmpty() &&
+                 at >= strayFrom && at < strayTo)
             profile.stray = u"#%1 at %2,%3"_s.arg(pixel & 0xFFFFFF, 6, 16, QChar(u'0'))
                                 .arg(point.x())
                                 .arg(point.y());
@@ -165,8 +170,8 @@ void TestLineWeights::onTheScreen_data() {
 }
 
 // Every line's device pixels, read across it at every pixel along it that no other line
-// crosses: one run of the line colour, of its width's one thickness, on the line's own band,
-// with only the backgrounds beside it.
+// crosses, over all its widget holds: one run of the line colour, of its width's one thickness,
+// within the device pixels its own band touches, with only the backgrounds beside it there.
 void TestLineWeights::onTheScreen() {
     QFETCH(QSize, size);
     ui::Form1 form;
@@ -238,7 +243,9 @@ void TestLineWeights::onTheScreen() {
                     return along >= range.first && along < range.second;
                 }))
                 continue;
-            const Profile profile = ProfileAt(image, across, along, from, to);
+            const Profile profile =
+                ProfileAt(image, across, along, from, to, static_cast<int>(std::floor(bandFrom)),
+                          static_cast<int>(std::ceil(bandTo)));
             const QString where = u"%1 at %2 (pixel ratio %3, %4 × %5): "_s.arg(name)
                                       .arg(along)
                                       .arg(ratio)
