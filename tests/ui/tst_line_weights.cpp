@@ -179,22 +179,24 @@ void TestLineWeights::onTheScreen() {
     if (size.isValid())
         QVERIFY(ui::testing::ResizeAndWait(form, size));
     const double ratio = form.windowHandle()->devicePixelRatio();
-    // The screen's pixels once nothing is left to paint.
+    // The screen's pixels once nothing is left to paint: three grabs 50 ms apart alike, of the
+    // window's size as it is then (the native window's edges are rounded each on its own: its size
+    // may be a pixel more).
+    const auto ofItsSize = [&](const QImage& pixels) {
+        return std::abs(pixels.width() - Device(form.width(), ratio)) <= 1 &&
+               std::abs(pixels.height() - Device(form.height(), ratio)) <= 1;
+    };
     QImage image;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            QCoreApplication::processEvents();
-            QImage now = ScreenPixels(form);
-            const bool same = !now.isNull() && now == image;
-            image = std::move(now);
-            return same;
-        }(),
-        20000);
-    // The native window's edges are rounded each on its own: its size may be a pixel more.
-    const QSize device(Device(form.width(), ratio), Device(form.height(), ratio));
-    QVERIFY2(std::abs(image.width() - device.width()) <= 1 &&
-                 std::abs(image.height() - device.height()) <= 1,
-             qPrintable(u"%1 × %2 pixels"_s.arg(image.width()).arg(image.height())));
+    int alike = 0;
+    for (int grab = 0; grab < 400 && alike < 3; ++grab) {
+        QTest::qWait(50);
+        QImage now = ScreenPixels(form);
+        alike = !now.isNull() && ofItsSize(now) && now == image ? alike + 1 : 0;
+        image = std::move(now);
+    }
+    QVERIFY2(alike >= 3,
+             qPrintable(u"the window's pixels kept changing, %1 × %2 of them"_s.arg(image.width())
+                            .arg(image.height())));
 
     const ui::ScaledLayout layout = ui::ScaledLayout::forClientArea(form.size());
     // Where lines cross: the device columns (for lines across) and rows (down) other lines hold.
