@@ -5,6 +5,8 @@
 #include "ui/drawn_controls.h"
 
 #include <QPainter>
+#include <QTransform>
+#include <cmath>
 
 namespace ui {
 
@@ -17,9 +19,30 @@ LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
     MakePassive(*this);
 }
 
+void LineWidget::setDevicePixels(QRect pixels, double pixelRatio) {
+    if (pixels == devicePixels_ && pixelRatio == pixelRatio_)
+        return;
+    devicePixels_ = pixels;
+    pixelRatio_ = pixelRatio;
+    update();
+}
+
 void LineWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::WindowText));
+    const QColor colour = palette().color(QPalette::WindowText);
+    // The painter maps the widget's device-independent pixels onto the device pixels it paints,
+    // which are the window's from its corner.
+    const QTransform toDevice = painter.deviceTransform();
+    if (devicePixels_.isEmpty() || toDevice.type() > QTransform::TxScale ||
+        std::abs(toDevice.m11() - pixelRatio_) > 1e-4) {
+        painter.fillRect(rect(), colour);
+        return;
+    }
+    // The device pixels' edges, mapped back, fall on whole device pixels again, and the painter
+    // fills each pixel whose middle they hold.
+    const QPointF windowCorner = toDevice.map(QPointF(-mapTo(window(), QPoint(0, 0))));
+    painter.fillRect(toDevice.inverted().mapRect(QRectF(devicePixels_).translated(windowCorner)),
+                     colour);
 }
 
 ShapeWidget::ShapeWidget(QWidget* parent, QColor fill, QColor border)

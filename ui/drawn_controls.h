@@ -16,17 +16,32 @@ namespace ui {
 // through to what lies below (labels, lines, the backdrop).
 void MakePassive(QWidget& widget);
 
-// A straight line across or down. The widget is exactly the band of pixels the line covers, so
-// its width in pixels is the widget's height (across) or width (down). Its colour is the
-// palette's WindowText, the ordinary colour of lines.
+// A straight line across or down. The widget is the band of pixels the line covers, so its width
+// in pixels is the widget's height (across) or width (down). Its colour is the palette's
+// WindowText, the ordinary colour of lines.
+//
+// On a screen of a fractional pixel ratio the band's edges fall inside device pixels, which the
+// band would cover in part, some lines a pixel thicker than others: there the line is given the
+// whole device pixels it covers instead (DeviceLine(), ui/scaled_layout.h), which the widget
+// holds, and paints those alone.
 class LineWidget final : public QWidget {
     Q_OBJECT
 
   public:
     explicit LineWidget(QWidget* parent);
 
+    // The device pixels of the window the line covers on a screen of `pixelRatio` device pixels
+    // to a pixel, within the widget's rectangle. Painted at another pixel ratio, or with none
+    // given, the line covers the whole widget.
+    void setDevicePixels(QRect pixels, double pixelRatio);
+    QRect devicePixels() const { return devicePixels_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QRect devicePixels_;
+    double pixelRatio_ = 0;
 };
 
 // A filled rectangle with a border, one pixel wide in the window at its own size.

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -57,6 +58,15 @@ bool PlacedByWindowSystem() {
 // window then fits itself to the frame it has (FitToFrame) once its first frame is shown.
 constexpr QMargins kFrameEstimate(4, 32, 4, 4);
 
+// How many times, 50 ms apart, the shown window looks for the frame a window manager names late.
+constexpr int kLooksForAFrame = 20;
+
+// The area of the screen free for windows, as far as it can be right (BelievedWorkArea()).
+QRect WorkArea(const QScreen& screen) {
+    return BelievedWorkArea(screen.availableGeometry(), screen.geometry(),
+                            screen.devicePixelRatio());
+}
+
 // The client area the window opens with: the layout's own place, at its own size times the
 // desktop's text factor (ui/text_factor.h), where the screen there has room for them, else the
 // largest scale of the layout that fits its available area with `frame` round it, moved onto it.
@@ -70,24 +80,26 @@ QRect OpeningClientArea(QMargins frame) {
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return own;
-    return OpeningGeometry(screen->availableGeometry(), frame, own.topLeft(),
-                           TextScale(DesktopTextFactor()));
+    return OpeningGeometry(WorkArea(*screen), frame, own.topLeft(), TextScale(DesktopTextFactor()));
 }
 
 // Fits the shown, normal window to the frame the window system has given it: the size and place a
 // normal start gives it, at `place` where the frame allows, with that frame round it.
 void FitToFrame(QWidget& form, QPoint place) {
     const QRect client = form.geometry();
-    const QRect outer = form.frameGeometry();
-    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
-                         outer.right() - client.right(), outer.bottom() - client.bottom());
+    // The native window's, as the window system names it now: the widget keeps the frame it
+    // last learnt with a new geometry.
+    const QMargins frame = form.windowHandle() ? form.windowHandle()->frameMargins() : QMargins();
     QScreen* screen = form.screen();
     if (!screen)
         return;
     const QRect fitted =
-        OpeningGeometry(screen->availableGeometry(), frame, place, TextScale(DesktopTextFactor()));
+        OpeningGeometry(WorkArea(*screen), frame, place, TextScale(DesktopTextFactor()));
     if (PlacedByWindowSystem()) {
-        if (fitted.size() != client.size())
+        // The compositor places the window, and the frame Qt draws round it there is known only
+        // once it is shown: the window keeps the size of its first frame, which is then the size
+        // every start has from its first frame on, unless that frame leaves it no room.
+        if (fitted.width() < client.width() || fitted.height() < client.height())
             form.resize(fitted.size());
     } else if (fitted != client) {
         form.setGeometry(fitted);
@@ -107,14 +119,16 @@ Form1::Form1() {
     else
         setGeometry(area);
     setMinimumSize(MinimumClientArea());
-    // Once shown: if its frame does not lie wholly in the screen's available area, or the
-    // estimated frame left the layout smaller than it need be, the window takes the size and place
-    // the actual frame allows. A window that has been maximised, made full screen or given another
-    // size since is left as it is.
-    AfterFirstFrame(*this, [this, built = size()] {
+    normalPlace_ = area.topLeft();
+    // Once shown: the window takes the size and place a normal start gives with the frame it
+    // actually has, from the place it asked for, as Esc gives them after --full-screen: the
+    // estimated frame may leave the layout smaller than it need be, or its frame off the screen's
+    // available area, and a window manager may cut the window down to keep a taller frame on the
+    // screen. A window that has been maximised or made full screen, or given another size since
+    // its first frame, is left as it is.
+    AfterFirstFrame(*this, [this] {
         openedFullScreen_ = isFullScreen();
-        if (windowState() == Qt::WindowNoState && size() == built)
-            FitToFrame(*this, geometry().topLeft());
+        fitOnceFramed(kLooksForAFrame);
     });
     setPalette(WindowPalette());
     setAutoFillBackground(true);
@@ -161,6 +175,7 @@ Form1::Form1() {
         layout_ = opening;
         applyLayout();
     } else {
+        placeLines();
         updateLooks();
     }
 
@@ -170,6 +185,22 @@ Form1::Form1() {
 }
 
 Form1::~Form1() = default;
+
+// The normal window, still at the size of its first frame, fitted to the frame the window system
+// has given it, once it has told of one: a window manager may name its frame only a moment after
+// the first frame (KWin does for Xwayland's windows), and a frame not yet known is none. Until
+// then the window looks again every 50 ms, `looksLeft` times, and then fits itself with the frame
+// it knows.
+void Form1::fitOnceFramed(int looksLeft) {
+    if (windowState() != Qt::WindowNoState || size() != firstFrameSize_)
+        return;
+    const QWindow* native = windowHandle();
+    if (!PlacedByWindowSystem() && native && native->frameMargins().isNull() && looksLeft > 0) {
+        QTimer::singleShot(50, this, [this, looksLeft] { fitOnceFramed(looksLeft - 1); });
+        return;
+    }
+    FitToFrame(*this, normalPlace_);
+}
 
 void Form1::createFullScreenKeys() {
     // Window shortcuts: a box that has the focus lets these keys through, as they type nothing.
@@ -208,12 +239,11 @@ void Form1::leaveFullScreen() {
         // a frame of the size and place it asked for as a client area (GNOME Shell on X11 does),
         // its title bar inside them. Once it has framed it again, the window fits itself to that
         // frame at a normal start's place, as a normal start does.
-        const QPoint place = normalGeometry().topLeft();
         setWindowState(state);
         if (state == Qt::WindowNoState)
-            AfterFramedAgain(*this, [this, place] {
+            AfterFramedAgain(*this, [this] {
                 if (windowState() == Qt::WindowNoState)
-                    FitToFrame(*this, place);
+                    FitToFrame(*this, normalPlace_);
             });
         return;
     }
@@ -229,14 +259,20 @@ void Form1::leaveFullScreen() {
 }
 
 bool Form1::event(QEvent* event) {
+    // The first paint comes as the first frame is drawn, with the size the window system gave the
+    // window as it mapped it.
+    if (event->type() == QEvent::Paint && !firstFrameSize_.isValid())
+        firstFrameSize_ = size();
     const bool handled = QWidget::event(event);
     // On a screen with another pixel ratio the marks and frames show at another size in pixels.
     bool ratioChanged = event->type() == QEvent::ScreenChangeInternal;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     ratioChanged = ratioChanged || event->type() == QEvent::DevicePixelRatioChange;
 #endif
-    if (ratioChanged)
+    if (ratioChanged) {
+        placeLines();
         updateLooks();
+    }
     return handled;
 }
 
@@ -281,7 +317,31 @@ void Form1::applyLayout() {
         if (control.kind == ControlKind::Shape)
             static_cast<ShapeWidget*>(widget)->setBorderWidth(scale.lineWidth(1));
     }
+    placeLines();
     updateLooks();
+}
+
+// Each line on the whole device pixels it covers at the window's pixel ratio, its widget round
+// them: on a screen of a fractional ratio (125 %, 150 %) every line of one width is as thick as
+// the others and wholly in its colour. At a whole ratio each line's widget is its band.
+void Form1::placeLines() {
+    // The window's own ratio, exactly: the widget's is rounded to a 65536th.
+    const QWindow* native = windowHandle();
+    const double ratio = native     ? native->devicePixelRatio()
+                         : screen() ? screen()->devicePixelRatio()
+                                    : devicePixelRatioF();
+    const auto table = ControlTable();
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        const Control& control = table[n];
+        if (control.kind != ControlKind::Line)
+            continue;
+        const Qt::Orientation orientation =
+            control.from.y == control.to.y ? Qt::Horizontal : Qt::Vertical;
+        const QRect pixels = DeviceLine(layout_.geometry(control), orientation, ratio);
+        auto* line = static_cast<LineWidget*>(controls_[n]);
+        line->setGeometry(HoldingRect(pixels, ratio));
+        line->setDevicePixels(pixels, ratio);
+    }
 }
 
 // What the window's looks are worked out from: each is worked out again only when one of these
@@ -313,8 +373,8 @@ void Form1::updateGridLooks() {
     std::vector<std::pair<QLabel*, bool>> headers;  // each with whether it has a face of its own
     for (std::size_t n = 0; n < table.size(); ++n) {
         const Control& control = table[n];
-        if (control.grid == GridRole::Line) {
-            inputs.lines.push_back(controls_[n]->geometry());
+        if (control.grid == GridRole::Line) {  // its band, which its device pixels keep to
+            inputs.lines.push_back(layout_.geometry(control));
         } else if (control.grid == GridRole::Backdrop) {
             inputs.cell = ColourOf(control.background.value_or(kForm1Layout.background));
         } else if (control.grid == GridRole::RowHeader) {

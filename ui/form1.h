@@ -29,11 +29,14 @@
 //
 // The window opens at the layout's own size, times the desktop's text factor (ui/text_factor.h),
 // where its screen has room for that and the frame, else at the largest scale of it that fits the
-// screen's available area, never below two thirds of its own size, its floor. Once its first
-// frame is on the screen it fits itself to the frame it was given (ui/first_frame.h). It can
+// screen's available area, never below two thirds of its own size, its floor; a free area that is
+// the screen divided by its scale once more is not believed. Once its first frame is on the screen
+// it fits itself to the frame it was given (ui/first_frame.h); on Wayland, where the compositor
+// places it, it keeps the size of its first frame unless its frame leaves it no room. It can
 // grow, and shrink to its floor: resized, maximised or full screen (toggled by the platform's
 // full-screen key and by F11, left by Esc for the state it left, normal or maximised), it draws
-// the whole layout scaled to fit and centred (ui/scaled_layout.h). Changing its size runs no
+// the whole layout scaled to fit and centred (ui/scaled_layout.h), each line on whole device
+// pixels at the screen's pixel ratio, however fractional. Changing its size runs no
 // drill operation and leaves every text, selection and the focus as they were.
 //
 // Whenever its layout, style, colours or pixel ratio change, the window gathers what its looks
@@ -90,6 +93,8 @@ class Form1 final : public QWidget, public drill::DrillView {
     void toggleFullScreen();
     void leaveFullScreen();
     void applyLayout();
+    void placeLines();
+    void fitOnceFramed(int looksLeft);
     void updateLooks();
     void updateGridLooks();
     void updateFocusLooks();
@@ -138,6 +143,8 @@ class Form1 final : public QWidget, public drill::DrillView {
     QShortcut* leaveFullScreen_ = nullptr;    // Esc, while the window is full screen
     Qt::WindowStates stateBeforeFullScreen_;  // normal or maximised, to go back to
     bool openedFullScreen_ = false;           // its first frame full screen, not left since
+    QPoint normalPlace_;                      // where a normal start asks for its client area
+    QSize firstFrameSize_;                    // as the first frame was painted
     Announcer announcer_{*this};
 };
 

@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -83,6 +84,39 @@ QRect ScaledGeometry(const Control& control, LayoutScale scale) {
     return {x0 - before, y0, width, y1 - y0 + 1};
 }
 
+QRect DeviceLine(QRect band, Qt::Orientation orientation, double pixelRatio) {
+    const auto device = [pixelRatio](int pixels) {
+        return static_cast<int>(std::lround(pixels * pixelRatio));
+    };
+    // Across the line: as thick as the band times the ratio, rounded, centred where the band's
+    // middle falls, so that it keeps within the device pixels the band touches.
+    const auto across = [pixelRatio](int from, int thickness) {
+        const int pixels = std::max(1, static_cast<int>(std::lround(thickness * pixelRatio)));
+        const double middle = (from + thickness / 2.0) * pixelRatio;
+        return std::pair(static_cast<int>(std::lround(middle - pixels / 2.0)), pixels);
+    };
+    if (orientation == Qt::Horizontal) {
+        const int left = device(band.left());
+        const auto [top, thickness] = across(band.top(), band.height());
+        return {left, top, device(band.left() + band.width()) - left, thickness};
+    }
+    const int top = device(band.top());
+    const auto [left, thickness] = across(band.left(), band.width());
+    return {left, top, thickness, device(band.top() + band.height()) - top};
+}
+
+QRect HoldingRect(QRect pixels, double pixelRatio) {
+    const auto before = [pixelRatio](int device) {
+        return static_cast<int>(std::floor(device / pixelRatio));
+    };
+    const auto after = [pixelRatio](int device) {
+        return static_cast<int>(std::ceil(device / pixelRatio));
+    };
+    const QPoint topLeft(before(pixels.left()), before(pixels.top()));
+    const QPoint end(after(pixels.left() + pixels.width()), after(pixels.top() + pixels.height()));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
 ScaledLayout ScaledLayout::forClientArea(QSize clientArea) {
     ScaledLayout layout{.scale = LayoutScale::toFit(clientArea)};
     const QSize size = layout.size();
@@ -114,6 +148,19 @@ QRect OpeningGeometry(QRect available, QMargins frame, QPoint place, LayoutScale
          filled = ScaledLayout::forClientArea(size).size())
         size = filled;
     return {Place(available, frame, place, size), size};
+}
+
+QRect BelievedWorkArea(QRect reported, QRect screen, double pixelRatio) {
+    if (pixelRatio < 1.1)
+        return reported;
+    // Each side rounded once in device pixels and once more as the platform divides it.
+    const auto scaledOnceMore = [pixelRatio](int reportedSide, int screenSide) {
+        return std::abs(reportedSide * pixelRatio - screenSide) <= pixelRatio + 1;
+    };
+    if (scaledOnceMore(reported.width(), screen.width()) &&
+        scaledOnceMore(reported.height(), screen.height()))
+        return screen;
+    return reported;
 }
 
 }  // namespace ui

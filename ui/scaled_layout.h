@@ -58,6 +58,19 @@ class LayoutScale {
 // on the line. At the default scale, 1, this is where it goes in the window at its own size.
 QRect ScaledGeometry(const Control& control, LayoutScale scale);
 
+// A line as it is drawn on a screen of `pixelRatio` device pixels to a pixel: the whole device
+// pixels, in the window's, of the line whose band of device-independent pixels in the window is
+// `band` (ScaledLayout::geometry), running across or down as `orientation` says. Its ends are
+// the band's times the ratio, rounded; its thickness is the band's times the ratio, rounded, and
+// at least one pixel, so that every line of one width is equally thick and wholly in its colour
+// wherever it lies, centred on the band's middle as near as whole pixels go, within the device
+// pixels the band touches. At a ratio of 1 it is `band` itself, at 2 the band twice over.
+QRect DeviceLine(QRect band, Qt::Orientation orientation, double pixelRatio);
+
+// The least rectangle of device-independent pixels that holds the device pixels `pixels`, on a
+// screen of `pixelRatio` device pixels to a pixel.
+QRect HoldingRect(QRect pixels, double pixelRatio);
+
 // The layout as it stands in a client area: its scale and the corner where it starts, which
 // centres it.
 struct ScaledLayout {
@@ -87,5 +100,13 @@ QSize MinimumClientArea();
 // keeps the whole frame in the available area, or where the floor is too large for that, its
 // title bar and left edge.
 QRect OpeningGeometry(QRect available, QMargins frame, QPoint place, LayoutScale wanted = {});
+
+// The area of a screen free for windows, of the one its desktop reports, `reported`, on the
+// screen whose whole area is `screen`, of `pixelRatio` device pixels to a pixel: the reported
+// area, but where it is the screen divided by its scale once more (the screen's size in
+// device-independent pixels taken for device pixels, as a desktop that keeps a work area in
+// another scale's units reports it), which cannot be right for the screen: the whole screen
+// then, as where the desktop reports none. A reported area that is merely small is believed.
+QRect BelievedWorkArea(QRect reported, QRect screen, double pixelRatio);
 
 }  // namespace ui

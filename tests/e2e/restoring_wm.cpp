@@ -5,14 +5,27 @@
 // A window manager for the tests, as small as will do, that brings a window that was mapped full
 // screen back from full screen as some desktops do: with a frame of the size and place the
 // window asked for as its client area, the title bar inside them. It draws no frames and
-// reparents nothing; the frame is the title bar it reports in _NET_FRAME_EXTENTS (0, 0, 37, 0),
-// none while a window is full screen. Normal windows get what they ask for; a window made full
-// screen once mapped comes back to the client area it had. Out of full screen, a window is given
-// its frame's area unframed first and framed a moment later.
+// reparents nothing; the frame is the title bar it reports in _NET_FRAME_EXTENTS (0, 0, 37, 0 by
+// default), none while a window is full screen. A normal window gets what it asks for, but that
+// its frame is kept on the screen, as GNOME Shell keeps it: moved down until its title bar is on
+// the screen, then cut off at the screen's bottom edge. A window made full screen once mapped
+// comes back to the client area it had, or maximised where it was. Out of full screen, a window
+// is given its frame's area unframed first and framed a moment later. Maximised, a window's frame
+// fills the screen.
 //
-//   restoring_wm
+//   restoring_wm [--title-bar PIXELS] [--maps-maximised] [--drops-maximised]
+//                [--frames-late] [--work-area LEFT,TOP,WIDTH,HEIGHT]
 //
-// Runs on $DISPLAY until it is ended; exits 1 where another window manager runs there.
+// --maps-maximised maps every window maximised. --drops-maximised drops "maximised" from a
+// window's state while it is full screen, as some window managers do, and brings it back from
+// full screen normal, unless the window asks to be maximised again. --frames-late names a normal
+// window's frame (_NET_FRAME_EXTENTS) only 400 ms after mapping it, as KWin does for Xwayland's
+// windows, with no configure that tells the window. --work-area publishes that
+// area of the screen as free for windows (_NET_WORKAREA), as a desktop with panels does, right
+// or wrong; it places nothing by it.
+//
+// Runs on $DISPLAY until it is ended; exits 1 where another window manager runs there, 2 on a
+// usage error.
 
 #include <xcb/xcb.h>
 
@@ -23,12 +36,17 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace {
 
-constexpr std::uint32_t kTitleBar = 37;
+std::uint32_t titleBar = 37;
+bool mapsMaximised = false;
+bool dropsMaximised = false;
+bool framesLate = false;
+std::vector<std::uint32_t> workArea;  // left, top, width, height, where one is published
 
 xcb_connection_t* connection;
 xcb_screen_t* screen;
@@ -48,11 +66,13 @@ struct Rect {
 
 struct Managed {
     bool fullScreen = false;
-    Rect restore{};  // the client area it comes back to from full screen
+    bool maximised = false;
+    Rect restore{};  // the client area it comes back to from full screen, unless maximised
 };
 
 std::map<xcb_window_t, Managed> windows;
-xcb_atom_t netWmState, netWmStateFullScreen, netFrameExtents;
+xcb_atom_t netWmState, netWmStateFullScreen, netWmStateMaximisedVert, netWmStateMaximisedHorz,
+    netFrameExtents;
 
 void SetAtoms(xcb_window_t window, xcb_atom_t property, const std::vector<xcb_atom_t>& atoms) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32,
@@ -60,7 +80,7 @@ void SetAtoms(xcb_window_t window, xcb_atom_t property, const std::vector<xcb_at
 }
 
 void SetFrame(xcb_window_t window, bool framed) {
-    const std::uint32_t extents[4] = {0, 0, framed ? kTitleBar : 0, 0};  // left, right, top, bottom
+    const std::uint32_t extents[4] = {0, 0, framed ? titleBar : 0, 0};  // left, right, top, bottom
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, netFrameExtents,
                         XCB_ATOM_CARDINAL, 32, 4, extents);
 }
@@ -99,28 +119,70 @@ bool AsksFullScreen(xcb_window_t window) {
     return false;
 }
 
+// The client area of a maximised window: its frame fills the screen.
+Rect MaximisedArea() {
+    return {0, static_cast<std::int16_t>(titleBar), screen->width_in_pixels,
+            static_cast<std::uint16_t>(screen->height_in_pixels - titleBar)};
+}
+
+// A normal window's client area with its frame kept on the screen: moved down until the title
+// bar is on it, then cut off at the bottom edge.
+Rect OnTheScreen(Rect asked) {
+    if (asked.y < static_cast<int>(titleBar))
+        asked.y = static_cast<std::int16_t>(titleBar);
+    const int room = screen->height_in_pixels - asked.y;
+    if (asked.height > room && room > 0)
+        asked.height = static_cast<std::uint16_t>(room);
+    return asked;
+}
+
+// The window's state as the window manager has it.
+void PublishState(xcb_window_t window, const Managed& managed) {
+    std::vector<xcb_atom_t> atoms;
+    if (managed.fullScreen)
+        atoms.push_back(netWmStateFullScreen);
+    if (managed.maximised && !(managed.fullScreen && dropsMaximised)) {
+        atoms.push_back(netWmStateMaximisedVert);
+        atoms.push_back(netWmStateMaximisedHorz);
+    }
+    SetAtoms(window, netWmState, atoms);
+}
+
 void MakeFullScreen(xcb_window_t window, Managed& managed, bool fullScreen) {
     if (fullScreen == managed.fullScreen)
         return;
     managed.fullScreen = fullScreen;
-    SetAtoms(
-        window, netWmState,
-        fullScreen ? std::vector<xcb_atom_t>{netWmStateFullScreen} : std::vector<xcb_atom_t>{});
     if (fullScreen) {
+        // Dropped, the state is forgotten: only the window can ask for it again.
+        if (dropsMaximised)
+            managed.maximised = false;
+        PublishState(window, managed);
         SetFrame(window, false);
         Configure(window, {0, 0, screen->width_in_pixels, screen->height_in_pixels});
         return;
     }
+    PublishState(window, managed);
     // Back from full screen in two steps, as a window manager that frames windows apart from
     // placing them may: first the whole frame's area with no frame yet, a moment later the frame
     // and the client area inside it.
-    const Rect& restore = managed.restore;
-    Configure(window, {restore.x, static_cast<std::int16_t>(restore.y - kTitleBar), restore.width,
-                       static_cast<std::uint16_t>(restore.height + kTitleBar)});
+    const Rect restore = managed.maximised ? MaximisedArea() : managed.restore;
+    Configure(window, {restore.x, static_cast<std::int16_t>(restore.y - titleBar), restore.width,
+                       static_cast<std::uint16_t>(restore.height + titleBar)});
     xcb_flush(connection);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     SetFrame(window, true);
     Configure(window, restore);
+}
+
+void Maximise(xcb_window_t window, Managed& managed, bool maximised) {
+    if (maximised == managed.maximised)
+        return;
+    if (maximised && !managed.fullScreen)
+        managed.restore = Geometry(window);
+    managed.maximised = maximised;
+    PublishState(window, managed);
+    if (!managed.fullScreen)
+        Configure(window, maximised ? MaximisedArea() : managed.restore);
 }
 
 void Map(xcb_window_t window) {
@@ -130,22 +192,49 @@ void Map(xcb_window_t window) {
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &events);
     if (AsksFullScreen(window)) {
         // Mapped full screen: what it asked for as its client area is taken for its frame.
-        managed.restore = {asked.x, static_cast<std::int16_t>(asked.y + kTitleBar), asked.width,
-                           static_cast<std::uint16_t>(asked.height - kTitleBar)};
+        managed.restore = {asked.x, static_cast<std::int16_t>(asked.y + titleBar), asked.width,
+                           static_cast<std::uint16_t>(asked.height - titleBar)};
         managed.fullScreen = true;
         SetFrame(window, false);
         Configure(window, {0, 0, screen->width_in_pixels, screen->height_in_pixels});
     } else {
-        SetFrame(window, true);
+        SetFrame(window, !framesLate);
+        managed.restore = OnTheScreen(asked);
+        if (mapsMaximised) {
+            managed.maximised = true;
+            PublishState(window, managed);
+        }
+        Configure(window, managed.maximised ? MaximisedArea() : managed.restore);
     }
     xcb_map_window(connection, window);
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    if (framesLate && !managed.fullScreen) {
+        // The frame named a moment after the window has shown its first frame, with no new
+        // geometry for it.
+        xcb_flush(connection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        SetFrame(window, true);
+    }
 }
 
 void ConfigureAsked(const xcb_configure_request_event_t& request) {
     const auto found = windows.find(request.window);
-    if (found != windows.end() && found->second.fullScreen)
+    if (found != windows.end() && (found->second.fullScreen || found->second.maximised))
         return;
+    if (found != windows.end()) {
+        // A managed window's frame stays on the screen.
+        Rect asked = Geometry(request.window);
+        if (request.value_mask & XCB_CONFIG_WINDOW_X)
+            asked.x = request.x;
+        if (request.value_mask & XCB_CONFIG_WINDOW_Y)
+            asked.y = request.y;
+        if (request.value_mask & XCB_CONFIG_WINDOW_WIDTH)
+            asked.width = request.width;
+        if (request.value_mask & XCB_CONFIG_WINDOW_HEIGHT)
+            asked.height = request.height;
+        Configure(request.window, OnTheScreen(asked));
+        return;
+    }
     std::uint32_t values[4];
     std::uint16_t mask = 0;
     int n = 0;
@@ -168,19 +257,48 @@ void StateAsked(const xcb_client_message_event_t& message) {
     if (found == windows.end() || message.type != netWmState)
         return;
     const std::uint32_t action = message.data.data32[0];  // 0 remove, 1 add, 2 toggle
-    if (message.data.data32[1] != netWmStateFullScreen &&
-        message.data.data32[2] != netWmStateFullScreen)
-        return;
+    const auto names = [&](xcb_atom_t atom) {
+        return message.data.data32[1] == atom || message.data.data32[2] == atom;
+    };
     Managed& managed = found->second;
+    if (names(netWmStateMaximisedVert) || names(netWmStateMaximisedHorz))
+        Maximise(message.window, managed, action == 2 ? !managed.maximised : action == 1);
+    if (!names(netWmStateFullScreen))
+        return;
     const bool fullScreen = action == 2 ? !managed.fullScreen : action == 1;
-    if (fullScreen && !managed.fullScreen)
+    if (fullScreen && !managed.fullScreen && !managed.maximised)
         managed.restore = Geometry(message.window);
     MakeFullScreen(message.window, managed, fullScreen);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    for (int n = 1; n < argc; ++n) {
+        const std::string_view option = argv[n];
+        if (option == "--title-bar" && n + 1 < argc) {
+            titleBar = static_cast<std::uint32_t>(std::strtoul(argv[++n], nullptr, 10));
+        } else if (option == "--maps-maximised") {
+            mapsMaximised = true;
+        } else if (option == "--drops-maximised") {
+            dropsMaximised = true;
+        } else if (option == "--frames-late") {
+            framesLate = true;
+        } else if (option == "--work-area" && n + 1 < argc) {
+            char* at = argv[++n];
+            for (int side = 0; side < 4; ++side) {
+                workArea.push_back(static_cast<std::uint32_t>(std::strtoul(at, &at, 10)));
+                if (*at == ',')
+                    ++at;
+            }
+        } else {
+            std::fputs(
+                "usage: restoring_wm [--title-bar PIXELS] [--maps-maximised] "
+                "[--drops-maximised] [--frames-late] [--work-area LEFT,TOP,WIDTH,HEIGHT]\n",
+                stderr);
+            return 2;
+        }
+    }
     connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fputs("restoring_wm: no X server\n", stderr);
@@ -197,6 +315,8 @@ int main() {
     }
     netWmState = Atom("_NET_WM_STATE");
     netWmStateFullScreen = Atom("_NET_WM_STATE_FULLSCREEN");
+    netWmStateMaximisedVert = Atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    netWmStateMaximisedHorz = Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
     netFrameExtents = Atom("_NET_FRAME_EXTENTS");
     // Named on the root window, as a window manager names itself, with what it supports.
     const xcb_window_t check = xcb_generate_id(connection);
@@ -209,8 +329,16 @@ int main() {
     const char name[] = "restoring_wm";
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, check, Atom("_NET_WM_NAME"),
                         Atom("UTF8_STRING"), 8, sizeof name - 1, name);
-    SetAtoms(screen->root, Atom("_NET_SUPPORTED"),
-             {netWmState, netWmStateFullScreen, netFrameExtents, supportingCheck});
+    std::vector<xcb_atom_t> supported{
+        netWmState,      netWmStateFullScreen, netWmStateMaximisedVert, netWmStateMaximisedHorz,
+        netFrameExtents, supportingCheck};
+    if (!workArea.empty()) {
+        const xcb_atom_t netWorkArea = Atom("_NET_WORKAREA");
+        supported.push_back(netWorkArea);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, screen->root, netWorkArea,
+                            XCB_ATOM_CARDINAL, 32, 4, workArea.data());
+    }
+    SetAtoms(screen->root, Atom("_NET_SUPPORTED"), supported);
     xcb_flush(connection);
 
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {

@@ -18,6 +18,17 @@
 //
 // Exits 0 when every check holds, 1 when one does not, 2 when the image cannot be read.
 //
+//   screen_check lines SCREENSHOT.png RATIO
+//
+// Checks the weight of the window's lines on a screenshot at a desktop scale of RATIO device
+// pixels to a pixel of the window's, 1.5 say: the client area is where the screenshot's rows and
+// columns are mostly in the window's pale green, and the layout as the window scales it there. Read
+// across each line at a few places along it, clear of the lines that cross it, within the device
+// pixels its band touches: every pixel is the line's near black or a background, none grey, and
+// every line of one width is equally thick. Prints the thicknesses, and a line for each grey pixel
+// or other thickness; exits 0 when the lines hold, 1 when not, 2 on wrong arguments or an image
+// that cannot be read.
+//
 //   screen_check geometry NAME WIDTHxHEIGHT
 //
 // Prints where the control NAME of the table (Text4, Command1 …), or for Form1 the whole layout,
@@ -214,6 +225,14 @@ std::optional<QString> MarkMissing(const QImage& image, const QRect& area, QRgb 
     return std::nullopt;
 }
 
+// The screenshot at `path`, or a null image, said on the error output, where it cannot be read.
+QImage Screenshot(const char* path) {
+    QImage shot = QImage(QString::fromLocal8Bit(path)).convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull())
+        std::fprintf(stderr, "screen_check: cannot read %s\n", path);
+    return shot;
+}
+
 // The layout subcommand: argv holds SCREENSHOT.png LEFT TOP WIDTH HEIGHT RATIO after it.
 int CheckLayout(int argc, char* argv[]) {
     int left = 0;
@@ -227,12 +246,9 @@ int CheckLayout(int argc, char* argv[]) {
                      "usage: screen_check layout SCREENSHOT.png LEFT TOP WIDTH HEIGHT RATIO\n");
         return 2;
     }
-    const QImage shot =
-        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
-    if (shot.isNull()) {
-        std::fprintf(stderr, "screen_check: cannot read %s\n", argv[1]);
+    const QImage shot = Screenshot(argv[1]);
+    if (shot.isNull())
         return 2;
-    }
     const QRect client(left, top, width, height);
     if (!shot.rect().contains(client)) {
         std::printf("FAIL: the client area %d × %d at %d, %d is not all on the %d × %d screen\n",
@@ -300,6 +316,130 @@ int CheckLayout(int argc, char* argv[]) {
     return allHold ? 0 : 1;
 }
 
+// The lines subcommand: argv holds SCREENSHOT.png RATIO after it.
+int CheckLines(int argc, char* argv[]) {
+    char* end = nullptr;
+    const double ratio = argc == 3 ? std::strtod(argv[2], &end) : 0;
+    if (argc != 3 || !end || *end != 0 || ratio < 1) {
+        std::fprintf(stderr, "usage: screen_check lines SCREENSHOT.png RATIO\n");
+        return 2;
+    }
+    const QImage shot = Screenshot(argv[1]);
+    if (shot.isNull())
+        return 2;
+    // The client area: the rows and then the columns that are at least half in the window's
+    // pale green, as its edges are (nothing stands within 16 pixels of them at its own size), where
+    // a few pixels of that colour elsewhere (in an icon) count for little.
+    const QRgb window = ui::ColourOf(ui::kForm1Layout.background).rgb() & 0xFFFFFF;
+    const auto pale = [&](int x, int y) { return (shot.pixel(x, y) & 0xFFFFFF) == window; };
+    const auto band = [](const std::vector<int>& counts) {
+        const int most = counts.empty() ? 0 : *std::ranges::max_element(counts);
+        int first = -1;
+        int last = -1;
+        for (int n = 0; n < static_cast<int>(counts.size()); ++n) {
+            if (most > 0 && 2 * counts[n] >= most) {
+                first = first < 0 ? n : first;
+                last = n;
+            }
+        }
+        return std::pair(first, last);
+    };
+    std::vector<int> rows(static_cast<std::size_t>(shot.height()));
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            rows[static_cast<std::size_t>(y)] += pale(x, y) ? 1 : 0;
+    }
+    const auto [top, bottom] = band(rows);
+    std::vector<int> columns(static_cast<std::size_t>(shot.width()));
+    for (int y = std::max(top, 0); y <= bottom; ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            columns[static_cast<std::size_t>(x)] += pale(x, y) ? 1 : 0;
+    }
+    const auto [left, right] = band(columns);
+    QRect client;
+    if (top >= 0 && left >= 0)
+        client = QRect(QPoint(left, top), QPoint(right, bottom));
+    if (client.isEmpty()) {
+        std::fprintf(stderr, "screen_check: no pixel of the window's background in %s\n", argv[1]);
+        return 2;
+    }
+    const QSize logical(static_cast<int>(std::lround(client.width() / ratio)),
+                        static_cast<int>(std::lround(client.height() / ratio)));
+    const ui::ScaledLayout layout = ui::ScaledLayout::forClientArea(logical);
+    std::printf("client area %d × %d at %d, %d (%d × %d at %g)\n", client.width(), client.height(),
+                client.left(), client.top(), logical.width(), logical.height(), ratio);
+    // The device pixels a band of the layout touches, across it, from the client's corner.
+    const auto touched = [&](int from, int length, int corner) {
+        return std::pair(corner + static_cast<int>(std::floor(from * ratio)),
+                         corner + static_cast<int>(std::ceil((from + length) * ratio)));
+    };
+    std::vector<std::pair<int, int>> downs;     // device columns of the lines down
+    std::vector<std::pair<int, int>> acrosses;  // device rows of the lines across
+    for (const ui::Control& control : ui::ControlTable()) {
+        if (control.kind != ui::ControlKind::Line)
+            continue;
+        const QRect band = layout.geometry(control);
+        if (control.from.y == control.to.y)
+            acrosses.push_back(touched(band.top(), band.height(), client.top()));
+        else
+            downs.push_back(touched(band.left(), band.width(), client.left()));
+    }
+    const auto crossed = [](const std::vector<std::pair<int, int>>& lines, int at) {
+        return std::ranges::any_of(lines, [at](const std::pair<int, int>& line) {
+            return at >= line.first - 2 && at < line.second + 2;
+        });
+    };
+    const auto grey = [](QRgb pixel) {
+        const bool ink = qRed(pixel) <= 0x40 && qGreen(pixel) <= 0x40 && qBlue(pixel) <= 0x40;
+        return !ink && qGray(pixel) < 0xB0;
+    };
+    bool hold = true;
+    std::map<int, std::map<int, int>> thicknesses;  // width at 1 × -> thickness -> places
+    for (const ui::Control& control : ui::ControlTable()) {
+        if (control.kind != ui::ControlKind::Line)
+            continue;
+        const QRect band = layout.geometry(control);
+        const bool across = control.from.y == control.to.y;
+        const auto [first, last] = across ? touched(band.top(), band.height(), client.top())
+                                          : touched(band.left(), band.width(), client.left());
+        const auto [start, stop] = across ? touched(band.left(), band.width(), client.left())
+                                          : touched(band.top(), band.height(), client.top());
+        for (const double share : {0.23, 0.41, 0.59, 0.77}) {
+            int along = start + static_cast<int>((stop - start) * share);
+            while (along < stop && crossed(across ? downs : acrosses, along))
+                ++along;
+            if (along >= stop)
+                continue;
+            int ink = 0;
+            for (int at = first; at < last; ++at) {
+                const QPoint point = across ? QPoint(along, at) : QPoint(at, along);
+                if (!shot.rect().contains(point))
+                    continue;
+                const QRgb pixel = shot.pixel(point);
+                if (grey(pixel)) {
+                    hold = false;
+                    std::printf("FAIL: %s: a grey pixel #%06x at %d, %d\n",
+                                qPrintable(ui::NameOf(control)), pixel & 0xFFFFFF, point.x(),
+                                point.y());
+                }
+                ink += qGray(pixel) <= 0x40 ? 1 : 0;
+            }
+            ++thicknesses[control.lineWidth][ink];
+        }
+    }
+    for (const auto& [width, counts] : thicknesses) {
+        std::printf("lines of %d px at 1 ×:", width);
+        for (const auto& [thickness, places] : counts)
+            std::printf(" %d px at %d places", thickness, places);
+        std::printf("\n");
+        if (counts.size() != 1) {
+            hold = false;
+            std::printf("FAIL: lines of %d px at 1 × are not all of one thickness\n", width);
+        }
+    }
+    return hold ? 0 : 1;
+}
+
 // The window subcommand: the client area as the window opens it at its own size.
 int PrintWindow() {
     const ui::TwipRect& client = ui::kForm1Layout.clientArea;
@@ -318,13 +458,16 @@ int main(int argc, char* argv[]) {
         return PrintWindow();
     if (argc >= 2 && std::strcmp(argv[1], "layout") == 0)
         return CheckLayout(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "lines") == 0)
+        return CheckLines(argc - 1, argv + 1);
     const bool marksAlone = argc == 3 && std::strcmp(argv[1], "marks") == 0;
     if (argc != 2 && !marksAlone) {
         std::fprintf(stderr,
                      "usage: screen_check [marks] SCREENSHOT.png\n"
                      "       screen_check geometry NAME WIDTHxHEIGHT\n"
                      "       screen_check window\n"
-                     "       screen_check layout SCREENSHOT.png LEFT TOP WIDTH HEIGHT RATIO\n");
+                     "       screen_check layout SCREENSHOT.png LEFT TOP WIDTH HEIGHT RATIO\n"
+                     "       screen_check lines SCREENSHOT.png RATIO\n");
         return 2;
     }
     const char* path = argv[argc - 1];

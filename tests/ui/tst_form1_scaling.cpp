@@ -228,6 +228,8 @@ class TestForm1Scaling : public QObject {
     void fit();
     void opening_data();
     void opening();
+    void workArea_data();
+    void workArea();
     void opensOnItsScreen_data();
     void opensOnItsScreen();
     void minimumSize_data();
@@ -347,6 +349,41 @@ void TestForm1Scaling::opening() {
     QVERIFY(opened.width() >= 320 && opened.height() >= 264);
     // What it opens at is a layout that fills it, as large as fits.
     QCOMPARE(ui::ScaledLayout::forClientArea(opened.size()).size(), opened.size());
+}
+
+void TestForm1Scaling::workArea_data() {
+    QTest::addColumn<QRect>("reported");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QRect>("believed");
+    const QRect laptop(0, 0, 640, 400);  // 1280 × 800 at 2
+    QTest::newRow("at 2, the screen's 640 × 400 taken for device pixels: the whole screen")
+        << QRect(0, 0, 320, 200) << laptop << 2.0 << laptop;
+    QTest::newRow("at 1.5, the screen divided by 1.5 again: the whole screen")
+        << QRect(0, 0, 569, 355) << QRect(0, 0, 853, 533) << 1.5 << QRect(0, 0, 853, 533);
+    QTest::newRow("at 1.5, a pixel off each way: the whole screen")
+        << QRect(0, 0, 568, 356) << QRect(0, 0, 853, 533) << 1.5 << QRect(0, 0, 853, 533);
+    QTest::newRow("at 2, a second screen's divided again: that screen")
+        << QRect(640, 0, 320, 200) << QRect(640, 0, 640, 400) << 2.0 << QRect(640, 0, 640, 400);
+    QTest::newRow("at 2, a top panel of 32: believed")
+        << QRect(0, 32, 640, 368) << laptop << 2.0 << QRect(0, 32, 640, 368);
+    QTest::newRow("at 2, a work area of 1.5's units, 480 × 300: merely small, believed")
+        << QRect(0, 0, 480, 300) << laptop << 2.0 << QRect(0, 0, 480, 300);
+    QTest::newRow("at 1, 200 × 160 on 1280 × 1024: merely small, believed")
+        << QRect(0, 0, 200, 160) << QRect(0, 0, 1280, 1024) << 1.0 << QRect(0, 0, 200, 160);
+    QTest::newRow("at 2, 200 × 160 on 640 × 512: merely small, believed")
+        << QRect(0, 0, 200, 160) << QRect(0, 0, 640, 512) << 2.0 << QRect(0, 0, 200, 160);
+}
+
+// A work area that is the screen divided by its scale a second time cannot be right for the
+// screen: the window fits the screen then, as where the desktop reports none; any other is
+// believed, however small.
+void TestForm1Scaling::workArea() {
+    QFETCH(QRect, reported);
+    QFETCH(QRect, screen);
+    QFETCH(double, ratio);
+    QFETCH(QRect, believed);
+    QCOMPARE(ui::BelievedWorkArea(reported, screen, ratio), believed);
 }
 
 void TestForm1Scaling::layout_data() {
