@@ -16,7 +16,7 @@ get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin_dir ${qt_core_dll} DIRECTORY)
 get_filename_component(qt_prefix ${qt_bin_dir} DIRECTORY)
 
-install(TARGETS nupura RUNTIME DESTINATION .)
+install(TARGETS nupura nupura_console RUNTIME DESTINATION .)
 install(FILES ${NUPURA_QTBASE_JA} DESTINATION .)
 install(FILES ${qt_bin_dir}/Qt6Core.dll ${qt_bin_dir}/Qt6Gui.dll ${qt_bin_dir}/Qt6Widgets.dll
         DESTINATION .)

@@ -48,6 +48,7 @@ timeout 120 wine "$installer" /S || fail "the installer ended with status $?"
 timeout 60 wineserver -w || fail "the installer's processes still ran 60 s after it ended"
 
 [ -f "$programs/nupura.exe" ] || fail "no nupura.exe in $programs"
+[ -f "$programs/nupura.com" ] || fail "no console twin nupura.com beside nupura.exe"
 [ -f "$programs/qtbase_ja.qm" ] || fail "no qtbase_ja.qm beside nupura.exe"
 [ -f "$programs/Uninstall.exe" ] || fail "no Uninstall.exe in $programs"
 [ -f "$shortcut" ] || fail "no Start menu entry ぬぷら練習"
