@@ -13,6 +13,7 @@
 #include "app/console.h"
 #include "app/desktop_entry.h"
 #include "app/full_screen.h"
+#include "app/running_copy.h"
 #if defined(__linux__)
 #include "app/window_system.h"
 #endif
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
 #endif
 
     app::LeaveConsole();
+    app::MarkRunning();
     app::UseDesktopEntry();
     // QApplication takes Qt's own options out of argv.
     QApplication application(argc, argv);
