@@ -24,6 +24,11 @@ version=$2
 wine_prefix
 wine_environment
 scratch_dir dir
+# A home of the test's own, which Wine's desktop integration would write into (its menu builder
+# a desktop entry, a menu and icons in ~/.local/share): it must stay empty.
+scratch_dir home
+export HOME=$home
+unset XDG_DATA_HOME XDG_CONFIG_HOME
 user=$(id -un)
 users=$WINEPREFIX/drive_c/users/$user
 programs=$users/AppData/Local/Programs/nupura
@@ -101,13 +106,13 @@ wid=$(window_named Form1 "$pid") || fail "the installed program showed no window
 # (Only this test's: of this Wine prefix.)
 uninstaller_copies() {
     local copy
-    for copy in $(pgrep -f '\\~nsu[^\\]*\.tmp\\'); do
+    for copy in $(pgrep -f "\\\\~nsu[^\\\\]*\\.tmp\\\\"); do
         tr '\0' '\n' <"/proc/$copy/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
             return 0
     done
     return 1
 }
-installdir='C:\users\'"$user"'\AppData\Local\Programs\nupura'
+installdir="C:\\users\\$user\\AppData\\Local\\Programs\\nupura"
 # running_unchanged WHAT STATUS WANT: what ran with ぬぷら練習 running ended with STATUS, WANT
 # where it is given, and changed nothing.
 running_unchanged() {
@@ -169,4 +174,7 @@ user_files >"$dir/after.txt"
 diff "$dir/before.txt" "$dir/after.txt" >"$dir/diff.txt" ||
     fail "the user's folders differ after uninstalling: $(cat "$dir/diff.txt")"
 wine_server_ends "the uninstaller" || fail "Wine's server outlived the uninstaller"
+written=$(cd "$home" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ -z "$written" ] || fail "Wine wrote into the user's home: $written"
+echo "nothing written into the user's home"
 echo "PASS"
