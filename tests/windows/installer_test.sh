@@ -47,6 +47,22 @@ exported_key() {
     iconv -f UTF-16 -t UTF-8 "$dir/key.reg" | tr -d '\r' >"$dir/key.txt"
 }
 
+# The installer's own version information, as the program's.
+need wrestool iconv
+wrestool -x --raw --type=16 "$installer" | iconv -f UTF-16LE -t UTF-8 -c | tr '\0' '\n' |
+    grep -av '^$' >"$dir/version.txt" || fail "the installer has no version information"
+# Each key's value follows it (after the lengths before each key).
+for pair in "ProductName|ぬぷら練習" "CompanyName|The ぬぷら練習 developers" "FileVersion|$version" \
+    "ProductVersion|$version" "FileDescription|ぬぷら練習 セットアップ"; do
+    awk -v key="${pair%%|*}" -v value="${pair#*|}" '
+        substr(before, length(before) - length(key) + 1) == key && $0 == value { found = 1 }
+        { before = $0 }
+        END { exit !found }' "$dir/version.txt" ||
+        fail "the installer's version information has no ${pair%%|*} '${pair#*|}':" \
+            "$(tr '\n' '|' <"$dir/version.txt")"
+done
+echo "the installer's version information: ぬぷら練習 $version, The ぬぷら練習 developers"
+
 wineserver -w
 user_files >"$dir/before.txt"
 timeout 120 wine "$installer" /S || fail "the installer ended with status $?"
@@ -59,10 +75,17 @@ timeout 60 wineserver -w || fail "the installer's processes still ran 60 s after
 [ -f "$shortcut" ] || fail "no Start menu entry ぬぷら練習"
 exported_key || fail "no uninstaller registered under $key"
 for entry in '"DisplayName"="ぬぷら練習"' "\"DisplayVersion\"=\"$version\"" \
-    '"Publisher"="The Nupura developers"' '"DisplayIcon"="C:\\users\\'"$user"'\\AppData\\Local\\Programs\\nupura\\nupura.exe,0"'; do
+    '"Publisher"="The ぬぷら練習 developers"' '"DisplayIcon"="C:\\users\\'"$user"'\\AppData\\Local\\Programs\\nupura\\nupura.exe,0"'; do
     grep -qxF "$entry" "$dir/key.txt" || fail "the uninstaller's key has no $entry: $(cat "$dir/key.txt")"
 done
-echo "installed: $(cd "$programs" && find . -type f | wc -l) files, Start menu entry, uninstaller registered"
+# The size Windows lists, in KiB: that of the installed files (each rounded down, at most).
+size=$(sed -n 's/^"EstimatedSize"=dword:\([0-9a-f]*\)$/\1/p' "$dir/key.txt")
+[ -n "$size" ] || fail "the uninstaller's key has no EstimatedSize: $(cat "$dir/key.txt")"
+files=$(find "$programs" -type f | wc -l)
+bytes=$(find "$programs" -type f -printf '%s\n' | awk '{ n += $1 } END { print n }')
+[ $((bytes / 1024 - files)) -le $((16#$size)) ] && [ $((16#$size)) -le $((bytes / 1024)) ] ||
+    fail "the EstimatedSize is $((16#$size)) KiB, where the $files files hold $bytes bytes"
+echo "installed: $files files ($((16#$size)) KiB listed), Start menu entry, uninstaller registered"
 
 # What the installer put there: each file with its size and time, and the uninstaller's key.
 installed_state() {
