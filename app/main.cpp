@@ -13,6 +13,7 @@
 #include "app/console.h"
 #include "app/desktop_entry.h"
 #include "app/full_screen.h"
+#include "app/running_copy.h"
 #if defined(__linux__)
 #include "app/window_system.h"
 #endif
@@ -20,17 +21,16 @@
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
-    app::UseParentConsole();
     const app::CommandLine line = app::ParseCommandLine(app::ArgumentsOf(argc, argv));
     switch (line.action) {
         case app::CommandLine::Action::ShowHelp:
-            std::fputs(app::UsageText().toUtf8().constData(), stdout);
+            app::WriteOut(app::UsageText());
             return 0;
         case app::CommandLine::Action::ShowVersion:
-            std::fputs(app::VersionText().toUtf8().constData(), stdout);
+            app::WriteOut(app::VersionText());
             return 0;
         case app::CommandLine::Action::UsageError:
-            std::fprintf(stderr, "%s\n", line.error.toUtf8().constData());
+            app::WriteError(line.error + u'\n');
             return 2;
         case app::CommandLine::Action::OpenWindow:
             break;
@@ -42,6 +42,8 @@ int main(int argc, char* argv[]) {
     }
 #endif
 
+    app::LeaveConsole();
+    app::MarkRunning();
     app::UseDesktopEntry();
     // QApplication takes Qt's own options out of argv.
     QApplication application(argc, argv);

@@ -4,19 +4,22 @@
 
 # What a Windows user downloads, made with CPack in the windows preset:
 #
-#   cpack --config build/windows/CPackConfig.cmake
-#     -> nupura-<version>-win64.zip   unpack anywhere and start nupura.exe
-#     -> nupura-<version>-win64.exe   installs for the current user, without administrator rights
+#   cmake --build --preset windows --target packages     (into build/windows/package/)
+#     -> nupura-<version>-win64.zip     unpack anywhere and start nupura.exe
+#     -> nupura-<version>-win64.exe     installs for the current user, without administrator rights
+#     -> nupura-<version>-source.zip    the source of both, which their licence notice names
 #
-# Both hold the program, the Qt libraries and plugins it loads, the compiler's runtime
-# libraries, Qt's Japanese catalogue and the licences, in one folder: Qt finds its plugins and
-# the program its catalogue beside the program.
+# The zip and the installer hold the program and its console twin, the Qt libraries and plugins
+# it loads, the compiler's runtime libraries, Qt's Japanese catalogue and the licences with a
+# notice of what is under which (licences/README.txt), in one folder: Qt finds its plugins and
+# the program its catalogue beside the program. Their text files end their lines with CR LF, as
+# Notepad expects.
 
 get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin_dir ${qt_core_dll} DIRECTORY)
 get_filename_component(qt_prefix ${qt_bin_dir} DIRECTORY)
 
-install(TARGETS nupura RUNTIME DESTINATION .)
+install(TARGETS nupura nupura_console RUNTIME DESTINATION .)
 install(FILES ${NUPURA_QTBASE_JA} DESTINATION .)
 install(FILES ${qt_bin_dir}/Qt6Core.dll ${qt_bin_dir}/Qt6Gui.dll ${qt_bin_dir}/Qt6Widgets.dll
         DESTINATION .)
@@ -37,23 +40,44 @@ install(CODE "if(CMAKE_INSTALL_DO_STRIP)
     file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
     execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${dlls} COMMAND_ERROR_IS_FATAL ANY)
 endif()")
-# The licences: the program's; Qt's (LGPL 3, and Debian's record of what its source holds);
-# the compiler's runtime and the mingw-w64 libraries it is built on.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licences RENAME nupura-GPL-3.0.txt)
-install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION licences RENAME Qt-LGPL-3.0.txt)
-install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licences RENAME GPL-3.0.txt)
-install(FILES /usr/share/doc/qt6-base-dev/copyright DESTINATION licences
-        RENAME Qt-copyright.txt)
-install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licences
-        RENAME gcc-runtime-copyright.txt)
-install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licences
-        RENAME mingw-w64-copyright.txt)
+# The licences: the notice of what is under which licence and where the source is; the GPL for
+# the program, the compiler's runtime and the mingw-w64 libraries, and Qt's LGPL, with Debian's
+# records of what their sources hold. Each with CR LF line ends.
+set(NUPURA_SOURCE_PACKAGE nupura-${PROJECT_VERSION}-source.zip)
+set(NUPURA_QT_SOURCE_VERSION "${Qt6_VERSION} (the version of Qt's own release)")
+if(EXISTS ${qt_prefix}/.nupura-built)
+    file(STRINGS ${qt_prefix}/.nupura-built NUPURA_QT_SOURCE_VERSION LIMIT_COUNT 1)
+endif()
+set(licences_dir ${CMAKE_CURRENT_BINARY_DIR}/licences)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in ${licences_dir}/README.txt
+               @ONLY NEWLINE_STYLE CRLF)
+foreach(licence "/usr/share/common-licenses/GPL-3|GPL-3.0.txt"
+                "/usr/share/common-licenses/LGPL-3|Qt-LGPL-3.0.txt"
+                "/usr/share/doc/qt6-base-dev/copyright|Qt-copyright.txt"
+                "/usr/share/doc/gcc-mingw-w64-base/copyright|gcc-runtime-copyright.txt"
+                "/usr/share/doc/mingw-w64-common/copyright|mingw-w64-copyright.txt")
+    string(REPLACE "|" ";" licence "${licence}")
+    list(GET licence 0 from)
+    list(GET licence 1 to)
+    file(READ ${from} text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE ${licences_dir}/${to} "${text}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${from})
+endforeach()
+install(DIRECTORY ${licences_dir}/ DESTINATION licences)
 
 set(CPACK_GENERATOR ZIP NSIS)
-set(CPACK_SOURCE_GENERATOR "")
+# The source package: the source tree, without what builds and git leave in it.
+set(CPACK_SOURCE_GENERATOR ZIP)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME nupura-${PROJECT_VERSION}-source)
+set(CPACK_SOURCE_IGNORE_FILES "/build/" "/out/" "/\\.git$" "/\\.git/" "/\\.cache/"
+    "/__pycache__/" "/node_modules/" "\\.swp$" "/compile_commands\\.json$")
+# Everything cpack makes, _CPack_Packages included, in the build folder, wherever it is run.
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_PACKAGE_NAME nupura)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Nupura developers")
+set(CPACK_PACKAGE_VENDOR "The ぬぷら練習 developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "addition drill for young children (ぬぷら練習)")
 set(CPACK_SYSTEM_NAME win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY nupura)
@@ -70,5 +94,13 @@ set(CPACK_NSIS_PACKAGE_NAME "ぬぷら練習")
 set(CPACK_NSIS_MUI_ICON ${NUPURA_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${NUPURA_ICO})
 set(CPACK_NSIS_UNINSTALL_KEY org.nupura.Nupura)
+set(CPACK_NUPURA_RUNNING_MUTEX ${NUPURA_RUNNING_MUTEX})
 
 include(CPack)
+
+# One command for the three packages.
+add_custom_target(packages
+    COMMAND ${CMAKE_CPACK_COMMAND} --config ${PROJECT_BINARY_DIR}/CPackConfig.cmake
+    COMMAND ${CMAKE_CPACK_COMMAND} --config ${PROJECT_BINARY_DIR}/CPackSourceConfig.cmake
+    COMMENT "Making the zip, the installer and the source package in ${PROJECT_BINARY_DIR}/package"
+    VERBATIM)

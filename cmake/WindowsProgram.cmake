@@ -8,7 +8,17 @@
 # Qt's Japanese catalogue beside it.
 
 set_target_properties(nupura PROPERTIES WIN32_EXECUTABLE ON)
-target_sources(nupura PRIVATE console_windows.cpp)
+target_sources(nupura PRIVATE console_windows.cpp running_copy_windows.cpp)
+# The mutex the running program holds, which the installer and the uninstaller look for.
+set(NUPURA_RUNNING_MUTEX org.nupura.Nupura.running CACHE INTERNAL "The running program's mutex")
+target_compile_definitions(nupura PRIVATE NUPURA_RUNNING_MUTEX=L"${NUPURA_RUNNING_MUTEX}")
+
+# nupura.com, its console twin, which a console runs for "nupura" before nupura.exe and waits for:
+# Windows alone, with the compiler's runtime linked in, and the same version information.
+add_executable(nupura_console console_twin_windows.cpp)
+set_target_properties(nupura_console PROPERTIES OUTPUT_NAME nupura SUFFIX .com)
+target_link_libraries(nupura_console PRIVATE nupura_options)
+target_link_options(nupura_console PRIVATE -static)
 
 find_program(NUPURA_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(NUPURA_ICOTOOL icotool REQUIRED)

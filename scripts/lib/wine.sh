@@ -13,7 +13,8 @@
 # scripts/setup-windows made with a Japanese font: its files are links to that one's, but for
 # the registry, which Wine writes anew. It lies beside that one, as hard links must (the
 # temporary folder can be another file system: a Debian root's is a tmpfs of its own). Its Wine
-# server is ended at exit.
+# server is ended at exit. Wine's menu builder is kept off, which would write a program's Start
+# menu entry and icons into the user's own desktop menu (~/.local/share).
 wine_prefix() {
     command -v wine >/dev/null ||
         skip "Wine is not installed (scripts/setup-windows installs it)"
@@ -24,6 +25,7 @@ wine_prefix() {
     dir=$(mktemp -d -p "$(dirname "$template")")
     remove_at_exit "$dir"
     export WINEPREFIX=$dir/prefix
+    export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
     cp -al "$template" "$WINEPREFIX"
     cp --remove-destination "$template"/*.reg "$WINEPREFIX"/
     at_exit timeout 20 wineserver -k

@@ -45,9 +45,17 @@ start_openbox "$scratch/openbox.log" ||
 # Python starts Orca with every other descriptor closed, so the lock ends with this script.
 exec 9>"/tmp/nupura-orca-$(id -u).lock"
 flock -w 150 9 || skip "another run of this test kept Orca for 150 s"
+# started_by PID: the command line of the process that started PID, or nothing where either has
+# ended meanwhile (ps pads the parent's id with spaces, which its -p does not take).
+started_by() {
+    local parent
+    parent=$(ps -o ppid= -p "$1" 2>/dev/null | tr -d '[:space:]') || true
+    [ -z "$parent" ] || ps -o args= -p "$parent" 2>/dev/null || true
+}
 if others=$(pgrep -u "$(id -u)" -x orca); then
     for other in $others; do
-        echo "Orca $other runs, started by: $(ps -o args= -p "$(ps -o ppid= -p "$other")")" >&2
+        by=$(started_by "$other")
+        echo "Orca $other runs${by:+, started by: $by}" >&2
     done
     skip "an Orca of this user that is no test's runs already"
 fi

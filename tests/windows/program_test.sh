@@ -39,7 +39,9 @@ option17=($((option17[0] + option17[2] - 1)) "${option17[1]}")
 control_centre command1 Command1 480x396
 control_centre command3 Command3 480x396
 
-# A text cursor that does not blink, drawn the same in every shot (Windows' own setting).
+# Windows' setting for a text cursor that does not blink. Wine 8 blinks it all the same (its
+# GetCaretBlinkTime is 500 ms whatever the setting): the shots leave the cursor out and wait for
+# it on its own (shot, below).
 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f >/dev/null
 background wine "$nupura" >"$dir/nupura.log" 2>&1
 pid=$!
@@ -54,9 +56,24 @@ xdotool windowfocus --sync "$wid"
 keep_shot() {
     cp "$1" "${NUPURA_FAILED_SHOTS:-/tmp}/nupura-windows-$2.png" 2>/dev/null || true
 }
-# settled_window FILE: the client area, once the screen has settled, into FILE.
+# The focused box's text cursor stands in the middle of the empty box: a band down its middle,
+# inside the box's frame and the focus frame drawn round it, "left top width height" in the
+# client area. Only the cursor is ever drawn there in an empty box.
+control_rect text1 Text1 480x396
+caret_band=($((text1[0] + text1[2] / 2 - 3)) $((text1[1] + 5)) 7 $((text1[3] - 10)))
+# on_screen LEFT TOP WIDTH HEIGHT: that rectangle of the client area on the screen.
+on_screen() { echo "$(($1 + left)) $(($2 + top)) $3 $4"; }
+
+# settled_window FILE [RECTANGLE]: the client area, once the screen has settled, into FILE;
+# RECTANGLE ("left top width height" in the client area), where the text cursor blinks, left out
+# of the settling.
 settled_window() {
-    if ! settled_shot "$dir/screen.png"; then
+    local -a leave_out=() rectangle
+    if [ $# -ge 2 ]; then
+        read -ra rectangle <<<"$2"
+        leave_out=("$(on_screen "${rectangle[@]}")")
+    fi
+    if ! settled_shot "$dir/screen.png" "${leave_out[@]}"; then
         # The last two shots, to see what kept changing.
         keep_shot "$dir/screen.png.before.png" unsettled-1
         keep_shot "$dir/screen.png.after.png" unsettled-2
@@ -65,27 +82,49 @@ settled_window() {
     fi
     convert "$dir/screen.png" -crop "480x396+$left+$top" +repage "$1"
 }
-# shot NAME: the client area against reference/NAME.png (or written there), once it has settled:
-# within 5 s, as the window may still be taking the keyboard focus and showing its text cursor.
+# caret_shown: whether the text cursor shows in the band on the screen now: a dark line down at
+# least half of it. Each shot of the band alone takes a fraction of the half second the cursor
+# stays shown while it blinks.
+caret_shown() {
+    local dark
+    import -window root -crop "${caret_band[2]}x${caret_band[3]}+$((left + caret_band[0]))+$((top + caret_band[1]))" \
+        +repage "$dir/band.png"
+    dark=$(convert "$dir/band.png" -colorspace gray -threshold 50% -negate \
+        -format '%[fx:round(mean*w*h)]' info:)
+    [ "$dark" -ge $((caret_band[3] / 2)) ]
+}
+# shot NAME [caret]: the client area against reference/NAME.png (or written there), once it has
+# settled and looks as the reference does, as the window may still be taking the keyboard focus
+# and a style still fading a mark in. With "caret", Text1 has the focus and its text cursor
+# blinks: the cursor's band is left out of the comparison, and the cursor must be seen there.
 shot() {
+    local -a band=()
+    [ "${2:-}" != caret ] || band=("${caret_band[*]}")
     if [ -n "${NUPURA_WRITE_REFERENCE:-}" ]; then
         sleep 2
         mkdir -p "$reference"
-        settled_window "$reference/$1.png"
+        settled_window "$reference/$1.png" "${band[@]}"
         echo "wrote $reference/$1.png"
         return
     fi
     [ -f "$reference/$1.png" ] || fail "no reference image $reference/$1.png"
+    blacked_out "$reference/$1.png" "$dir/$1.reference.png" "${band[@]}"
     as_reference() {
-        settled_window "$dir/$1.png"
-        images_same "$reference/$1.png" "$dir/$1.png"
+        settled_window "$dir/$1.png" "${band[@]}"
+        blacked_out "$dir/$1.png" "$dir/$1.masked.png" "${band[@]}"
+        images_same "$dir/$1.reference.png" "$dir/$1.masked.png"
     }
-    if ! wait_until -n 10 -i 0.5 as_reference "$1"; then
+    if ! wait_until -n 20 -i 0.3 as_reference "$1"; then
         keep_shot "$dir/$1.png" "$1"
         fail "$1: $(differing_pixels "$reference/$1.png" "$dir/$1.png" || echo ?) pixels differ" \
             "from $reference/$1.png"
     fi
-    echo "$1: as the reference image"
+    if [ ${#band[@]} -gt 0 ]; then
+        wait_until -n 50 caret_shown || fail "$1: Text1 never showed its text cursor in 5 s"
+        echo "$1: as the reference image, the text cursor shown in Text1"
+    else
+        echo "$1: as the reference image"
+    fi
 }
 click() {
     local -n at=$1
@@ -93,7 +132,7 @@ click() {
     xdotool mousemove 0 0
 }
 
-shot program_start_up
+shot program_start_up caret
 click option17
 click command1
 shot program_practice_question
