@@ -43,14 +43,14 @@ echo "the zip: nupura.exe, nupura.com, $(find "$folder/licences" -name '*.txt' |
 # source's own files, which are in the source package.
 notice=$(tr -d '\r' <"$folder/licences/README.txt")
 grep -qF "nupura-$version-source.zip" <<<"$notice" || fail "the notice names no nupura-$version-source.zip"
-for name in $(grep -oE '[A-Za-z0-9_.+\\/-]+\.(dll|txt|qm|exe|com|zip)' <<<"$notice" | sort -u); do
+while read -r name; do
     name=${name//\\//}
     case $name in
         nupura-"$version"-*) [ -f "$packages/$name" ] || fail "the notice names $name, not beside it" ;;
         *) [ -e "$folder/$name" ] || [ -e "$folder/licences/$name" ] ||
             fail "the notice names $name, which the zip does not hold" ;;
     esac
-done
+done < <(grep -oE '[A-Za-z0-9_.+\\/-]+\.(dll|txt|qm|exe|com|zip)' <<<"$notice" | sort -u)
 for name in LICENSES/ .reuse/dep5 scripts/setup-windows cmake/PackagingWindows.cmake; do
     grep -qF "$name" <<<"$notice" || fail "the notice does not name $name"
     grep -qxF "nupura-$version-source/$name" "$dir/source.txt" ||
