@@ -15,8 +15,7 @@
 # the program its catalogue beside the program. Their text files end their lines with CR LF, as
 # Notepad expects.
 
-get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
-get_filename_component(qt_bin_dir ${qt_core_dll} DIRECTORY)
+set(qt_bin_dir ${NUPURA_QT_BIN_DIR})
 get_filename_component(qt_prefix ${qt_bin_dir} DIRECTORY)
 
 install(TARGETS nupura nupura_console RUNTIME DESTINATION .)
@@ -26,14 +25,7 @@ install(FILES ${qt_bin_dir}/Qt6Core.dll ${qt_bin_dir}/Qt6Gui.dll ${qt_bin_dir}/Q
 # The windows platform, and the styles a Windows user gets (windowsvista; windows11 from Qt 6.7).
 install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION platforms)
 install(DIRECTORY ${qt_prefix}/plugins/styles/ DESTINATION styles FILES_MATCHING PATTERN "*.dll")
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${path}")
-        message(FATAL_ERROR "the compiler names no ${dll}")
-    endif()
-    install(FILES ${path} DESTINATION .)
-endforeach()
+install(FILES ${NUPURA_WINDOWS_RUNTIME_DLLS} DESTINATION .)
 # A stripped install (cpack) strips the libraries too: the compiler's runtime comes with its
 # debugging information.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
