@@ -68,3 +68,53 @@ function(nupura_add_qt_test name)
                                  ENVIRONMENT ${environment})
     endif()
 endfunction()
+
+# A window test of tests/ui/, for the Linux leg and the Windows one alike (the list both take is
+# tests/ui/window_tests.cmake):
+#
+#   nupura_add_window_test(<name> [LINUX_ONLY <reason>] [OFFSCREEN_ONLY <reason>]
+#                          [<nupura_add_qt_test option>...])
+#
+# builds <name> from tests/ui/<name>.cpp with the window tests' harness, linked to screen_measures.
+# On Linux it is nupura_add_qt_test's test ui.<name>, with its memcheck twin unless NO_MEMCHECK,
+# and the options given. Built for Windows it runs under Wine (the cross-compiling emulator) as
+# ui.<name> under Qt's offscreen platform, and as ui.<name>.windows under the windows platform,
+# unless OFFSCREEN_ONLY; a test marked LINUX_ONLY, which holds the window to what only Linux's
+# platforms have (or fails under Wine, until mended), is not built there, and only such a test
+# takes nupura_add_qt_test's options. The reasons are for the reader of the list.
+function(nupura_add_window_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LINUX_ONLY;OFFSCREEN_ONLY" "SOURCES;LINK_LIBRARIES")
+    set(dir ${PROJECT_SOURCE_DIR}/tests/ui)
+    set(sources ${dir}/form1_harness.h ${dir}/test_styles.h ${arg_SOURCES})
+    set(libraries screen_measures ${arg_LINK_LIBRARIES})
+    if(NOT WIN32)
+        nupura_add_qt_test(${name} NAME_PREFIX ui SOURCES ${sources} LINK_LIBRARIES ${libraries}
+                           ${arg_UNPARSED_ARGUMENTS})
+        return()
+    elseif(DEFINED arg_LINUX_ONLY)
+        return()
+    elseif(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "nupura_add_window_test(${name}): "
+                            "${arg_UNPARSED_ARGUMENTS} are Linux's alone: mark it LINUX_ONLY")
+    endif()
+    add_executable(${name} ${dir}/${name}.cpp ${sources})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE ui ${libraries} Qt6::Test nupura_options)
+    # Qt's offscreen platform reads fonts from a folder, not from Windows: the prefix's, which has
+    # the IPA fonts.
+    add_test(NAME ui.${name} COMMAND ${name})
+    set_tests_properties(ui.${name} PROPERTIES
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=C:/windows/Fonts"
+                         TIMEOUT 180)
+    if(DEFINED arg_OFFSCREEN_ONLY)
+        return()
+    endif()
+    # Under the windows platform each runs in a real (if emulated) window system, as slowly as
+    # the drill test's 3000 questions take there. Windows (and Wine from 10 on) keeps a window,
+    # frame and all, within the screen: an X screen larger than the largest window the tests ask
+    # for (4K, and a frame round it).
+    add_test(NAME ui.${name}.windows COMMAND ${name})
+    set_tests_properties(ui.${name}.windows PROPERTIES
+                         ENVIRONMENT "QT_QPA_PLATFORM=windows;NUPURA_XVFB_SCREEN=4096x2304x24"
+                         TIMEOUT 400)
+endfunction()
