@@ -18,9 +18,11 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "drill/mode_grid.h"
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "tests/ui/screen_measures.h"
@@ -241,10 +243,11 @@ void TestForm1Marks::standOutAtOneSize() {
         marks[name] = mark.bounds;
     }
     // The on mark's dot: its pixels that differ from an off mark's of its row.
-    const QString off =
-        ui::testing::RowNamed(on).rect.top == ui::testing::RowNamed(u"Option1"_s).rect.top
-            ? (on == u"Option2" ? u"Option3"_s : u"Option2"_s)
-            : (on == u"Option16" ? u"Option17"_s : u"Option16"_s);
+    const std::optional<drill::ModeButton> onButton = ui::testing::RowNamed(on).modeButton;
+    QVERIFY(onButton.has_value());
+    const QString off = drill::PlaceOf(*onButton).row == drill::Row::Test
+                            ? (on == u"Option2" ? u"Option3"_s : u"Option2"_s)
+                            : (on == u"Option16" ? u"Option17"_s : u"Option16"_s);
     if (marks[on].size() != marks[off].size()) {
         faults << u"%1's dot not measured: its mark is %2x%3, %4's %5x%6"_s.arg(on)
                       .arg(marks[on].width())
@@ -317,7 +320,7 @@ void TestForm1Marks::clearOfGridLines() {
     const QImage grab = MarksShown(form, size, {u"Option27"_s, u"Option2"_s});
     QVERIFY(!grab.isNull());
 
-    const double scale = std::min(size.width() / 480.0, size.height() / 396.0);
+    const double scale = ui::testing::ScaleAt(size);
     const int gap = std::max(1, static_cast<int>(std::lround(scale)));
     const std::vector<QRect> nearLines = LineBands(form, gap);
     const auto underALine = ui::testing::NotUnderALine(form);
