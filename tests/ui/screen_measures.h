@@ -11,8 +11,10 @@
 #include <QImage>
 #include <QPalette>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -48,6 +50,12 @@ using ui::Contrast;
 using ui::Luminance;
 
 const Control& RowNamed(QStringView name);
+
+// The window's scale at a client area of `size`, as the tests work it out for themselves: the
+// layout's 480 × 396 pixels grown or shrunk to fit, s = min(W / 480, H / 396).
+inline double ScaleAt(QSize size) {
+    return std::min(size.width() / 480.0, size.height() / 396.0);
+}
 
 // What lies behind a control's text, line or mark at the window's own size: its own background,
 // else the grid's backdrop where it stands on the grid, else the window.

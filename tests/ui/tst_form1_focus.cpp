@@ -143,8 +143,7 @@ void TestForm1Focus::focusSeen() {
                            static_cast<int>(std::lround(logical.height() * ratio))));
     };
     const int thickness = static_cast<int>(std::lround(
-        ratio * std::max(2, static_cast<int>(std::lround(
-                                2 * std::min(size.width() / 480.0, size.height() / 396.0))))));
+        ratio * std::max(2, static_cast<int>(std::lround(2 * ui::testing::ScaleAt(size))))));
     // The mode buttons all draw one way: the first and last of each row, at the grid's corners,
     // off, and Option17, on.
     const QStringList names = {u"Text1"_s,    u"Text2"_s,    u"Text3"_s,   u"Text4"_s,

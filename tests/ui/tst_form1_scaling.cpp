@@ -21,6 +21,7 @@
 #include <cmath>
 #include <utility>
 
+#include "drill/mode_grid.h"
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "tests/ui/screen_measures.h"
@@ -544,12 +545,11 @@ void TestForm1Scaling::modeButtonMarks() {
     ui::Form1 form;
     QVERIFY(ShowAtSizes(form, {size}));
     const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const double factor = std::min(size.width() / 480.0, size.height() / 396.0);
+    const double factor = ui::testing::ScaleAt(size);
     const int gap = std::max(1, static_cast<int>(std::lround(factor)));
     // The lines above and below each row: between them, the room clear of them.
-    const auto between = [&](const QString& name) {
-        const bool testRow =
-            ui::testing::RowNamed(name).rect.top == ui::testing::RowNamed(u"Option1"_s).rect.top;
+    const auto between = [&](drill::ModeButton button) {
+        const bool testRow = drill::PlaceOf(button).row == drill::Row::Test;
         const QRect above = ControlNamed(form, testRow ? u"Line6"_s : u"Line10"_s)->geometry();
         const QRect below = ControlNamed(form, testRow ? u"Line9"_s : u"Line8"_s)->geometry();
         return std::pair(above.bottom() + 1 + gap, below.top() - 1 - gap);
@@ -557,7 +557,7 @@ void TestForm1Scaling::modeButtonMarks() {
     int narrowest = size.width();
     for (const drill::ModeButton button : drill::kModeButtons) {
         const QString name = ui::testing::ControlName(button);
-        const auto [top, bottom] = between(name);
+        const auto [top, bottom] = between(button);
         narrowest = std::min({narrowest, ControlNamed(form, name)->width(), bottom - top + 1});
     }
     for (const drill::ModeButton button : drill::kModeButtons) {
@@ -576,7 +576,7 @@ void TestForm1Scaling::modeButtonMarks() {
         QVERIFY2(mark.size() == QSize(narrowest, narrowest) &&
                      std::abs(mark.left() - (area.width() - mark.right() - 1)) <= 1,
                  qPrintable(where + u"not as wide as the narrowest room"_s));
-        const auto [top, bottom] = between(name);
+        const auto [top, bottom] = between(button);
         const QRect onWindow = mark.translated(area.topLeft());
         QVERIFY2(onWindow.top() >= top && onWindow.bottom() <= bottom &&
                      std::abs((onWindow.top() - top) - (bottom - onWindow.bottom())) <= 1,

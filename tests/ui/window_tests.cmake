@@ -32,6 +32,8 @@ nupura_add_window_test(tst_grid_cells)
 nupura_add_window_test(tst_form1_platform_theme LINUX_ONLY "a Linux desktop's platform theme")
 nupura_add_window_test(tst_text_factor)
 nupura_add_window_test(tst_line_weights)
+# The tests' own measures of marks, drawn by the test itself: no window.
+nupura_add_window_test(tst_screen_measures)
 # What the window tells a screen reader: on an X server of its own with an AT-SPI bus, where Qt's
 # accessibility comes on (the sanitizers' options for it are set by scripts/lib/e2e.sh, which both
 # scripts source).
