@@ -39,9 +39,10 @@ class BoxShownWatch final : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // After the show, which Qt's views hear of after the box itself.
-        if (watched == box_ && event->type() == QEvent::Show)
-            QMetaObject::invokeMethod(
-                this, [this] { TellBoxText(box_); }, Qt::QueuedConnection);
+        if (watched == box_ && event->type() == QEvent::Show) {
+            const auto tell = [this] { TellBoxText(box_); };
+            QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection);
+        }
         return false;
     }
 
