@@ -7,20 +7,11 @@
 // size, in a larger page, at a device pixel ratio of 2 and tapped on a touch screen; the page
 // after 練習 三の段 and 問題１, and after 答え, against reference images.
 
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import * as web from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await web.serve();
-  browser = await web.launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const session = web.servedAndLaunched();
 
 const pages = [
   {name: 'own size', width: 480, height: 396},
@@ -31,7 +22,7 @@ const pages = [
 for (const drill of ['test row', 'practice row']) {
   for (const {name, width, height, ratio, touch} of pages) {
     test(`${drill}, ${name}`, {timeout: 90000}, async () => {
-      const page = await web.openPage(browser, server.url, {width, height, ratio, touch});
+      const page = await web.openPage(session.browser, session.server.url, {width, height, ratio, touch});
       for (const [action, shown] of web.desktopDrill(drill)) {
         await web.doStep(page, action, width, height, {tap: touch && !action.startsWith('type')});
         await web.expectState(page, shown, action);
@@ -43,7 +34,7 @@ for (const drill of ['test row', 'practice row']) {
 
 for (const {name, width, height, ratio = 1} of [pages[0], pages[1], pages[2]]) {
   test(`練習 三の段, 問題１ and 答え as shown, ${name}`, {timeout: 60000}, async () => {
-    const page = await web.openPage(browser, server.url, {width, height, ratio});
+    const page = await web.openPage(session.browser, session.server.url, {width, height, ratio});
     const shot = `${width}x${height}@${ratio}`;
     await web.doStep(page, 'Option17', width, height);
     await web.doStep(page, 'Command1', width, height);
@@ -61,7 +52,7 @@ for (const {name, width, height, ratio = 1} of [pages[0], pages[1], pages[2]]) {
 }
 
 test('the window follows the page as it is resized', {timeout: 60000}, async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(session.browser, session.server.url);
   await web.doStep(page, 'Option17', 480, 396);
   await page.setViewport(1024, 600);
   await web.settled(page);
@@ -72,7 +63,7 @@ test('the window follows the page as it is resized', {timeout: 60000}, async () 
 });
 
 test('text committed by an input method reaches the box', {timeout: 60000}, async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(session.browser, session.server.url);
   await page.commitText('５');
   await web.expectState(page, 'Text1=５ Text2= Text3=() Text4= on=Option1', 'committed into Text1');
   web.expectNoErrors(page);

@@ -14,6 +14,7 @@ import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import {after, before} from 'node:test';
 import zlib from 'node:zlib';
 
 import {Browser, withTimeout} from './cdp.mjs';
@@ -35,6 +36,21 @@ export async function serve(folder = site) {
 
 export async function launch() {
   return Browser.launch();
+}
+
+// The page's server and a browser for every test of a file, started before its first test and
+// ended after its last: an object whose `server` and `browser` are theirs once started.
+export function servedAndLaunched() {
+  const session = {server: undefined, browser: undefined};
+  before(async () => {
+    session.server = await serve();
+    session.browser = await launch();
+  });
+  after(async () => {
+    await session.browser?.close();
+    await session.server?.stop();
+  });
+  return session;
 }
 
 // A new page of `browser` at `width` × `height` CSS pixels (and `ratio` device pixels to one),

@@ -7,23 +7,14 @@
 // window out of the page, and what a screen reader is told of the controls.
 
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import * as web from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await web.serve();
-  browser = await web.launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const session = web.servedAndLaunched();
 
 test('first frame, title and language, the window at start-up', {timeout: 60000}, async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(session.browser, session.server.url);
   assert.equal(await page.evaluate('document.title'), 'ぬぷら練習');
   assert.equal(await page.evaluate('document.documentElement.lang'), 'ja');
   assert.equal(await page.evaluate('document.getElementById("status").hidden'), true,
@@ -34,7 +25,7 @@ test('first frame, title and language, the window at start-up', {timeout: 60000}
 });
 
 test('the focus starts in Text1 and Tab moves it on as on the desktop', {timeout: 60000}, async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(session.browser, session.server.url);
   await web.typeDigits(page, '7');
   await page.press({key: 'Tab', code: 'Tab', keyCode: 9});
   await web.typeDigits(page, '4');
@@ -47,7 +38,7 @@ test('the focus starts in Text1 and Tab moves it on as on the desktop', {timeout
 });
 
 test('Qt\'s own texts are in Japanese: a box\'s context menu', {timeout: 60000}, async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(session.browser, session.server.url);
   await page.click(...web.centre(web.places(480, 396).Text2), 'right');
   await web.settled(page);
   await web.expectShot(page, 'context-menu');
@@ -58,7 +49,7 @@ test('Qt\'s own texts are in Japanese: a box\'s context menu', {timeout: 60000},
 });
 
 test('Esc and F11 leave the page as it is', {timeout: 60000}, async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(session.browser, session.server.url);
   for (const key of [{key: 'F11', code: 'F11', keyCode: 122}, {key: 'Escape', code: 'Escape', keyCode: 27},
     {key: 'F11', code: 'F11', keyCode: 122}]) {
     await page.press(key);
@@ -69,7 +60,7 @@ test('Esc and F11 leave the page as it is', {timeout: 60000}, async () => {
 });
 
 test('a screen reader is told the controls by name, and the boxes by their values', {timeout: 60000}, async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(session.browser, session.server.url);
   const [x, y] = web.centre(web.places(480, 396).Command3);
   await page.click(x, y);
   await web.expectState(page, 'Text1= Text2= Text3=1 Text4= on=Option1', '答え before any question');
@@ -98,7 +89,7 @@ test('a screen reader is told the controls by name, and the boxes by their value
 // A tablet opens its on-screen keyboard for a focused text field of the page: Qt focuses one of
 // its own at the box, for a tap as for a click.
 test('a tap on a box focuses a text field of the page at the box', {timeout: 60000}, async () => {
-  const page = await web.openPage(browser, server.url, {width: 800, height: 1280, touch: true});
+  const page = await web.openPage(session.browser, session.server.url, {width: 800, height: 1280, touch: true});
   const box = web.places(800, 1280).Text2;
   await page.tap(...web.centre(box));
   await web.settled(page);
