@@ -58,11 +58,9 @@ def focused_names(events):
 
 def focus_follows_tab(window):
     """Text1 takes the focus on a click; each Tab then moves it on, and says so."""
-    first = named(window, "たされる数")
-    click(first)
-    wait_for(lambda: has_state(first, pyatspi.STATE_FOCUSED), "the focus in たされる数")
     events = Events("object:state-changed:focused")
     try:
+        events.heard(window, "たす数", "たされる数")
         order = ["たす数", "問題１", "答え", "本番 一の段", "問題の数", "たされる数"]
         for step, name in enumerate(order, 1):
             xdotool("key", "Tab")
@@ -74,9 +72,11 @@ def focus_follows_tab(window):
 
 
 def context_menu(window, open_menu, how):
-    """The menu is no child of the program's tree: it shows itself through its showing event."""
+    """The menu is no child of the program's tree: it shows itself through its showing event.
+    The menu is opened with the focus in たされる数."""
     events = Events("object:state-changed:showing")
     try:
+        events.heard(window, "たす数", "たされる数")
         open_menu()
 
         def shown_menu():
@@ -130,8 +130,6 @@ def test(path):
         print("the focus events follow Tab")
         box = named(window, "たされる数")
         context_menu(window, lambda: click(box, 3), "a right click in たされる数")
-        click(box)
-        wait_for(lambda: has_state(box, pyatspi.STATE_FOCUSED), "the focus in たされる数")
         context_menu(window, lambda: xdotool("key", "Menu"), "the Menu key in たされる数")
         actions(window)
         print("Press and Toggle work and read back")

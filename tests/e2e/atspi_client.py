@@ -165,6 +165,30 @@ class Events:
     def close(self):
         pyatspi.Registry.deregisterEventListener(self.seen.append, *self.kinds)
 
+    def heard(self, window, first, second):
+        """Returns once the program sends this listener's events, with the focus in second and
+        nothing seen yet. Qt's bridge hears of a new listener from the registry after
+        registerEventListener has returned, and sends nothing of its kinds before it has. The
+        registry tells of its listeners in the order they came, so a focus event sent to a
+        listener registered after this one shows that this one is heard too: the focus is moved
+        from first to second until one arrives, each round ended before the next begins."""
+        probe = Events("object:state-changed:focused")
+        try:
+            one, other = named(window, first), named(window, second)
+            deadline = time.monotonic() + TIMEOUT
+            while not any(e.detail1 == 1 and e.source.name == second for e in probe.seen):
+                if time.monotonic() > deadline:
+                    raise Failure("timed out waiting for the program to send focus events")
+                for control in (one, other):
+                    click(control)
+                    wait_for(lambda: has_state(control, pyatspi.STATE_FOCUSED),
+                             "the focus in " + control.name)
+                pump()
+        finally:
+            probe.close()
+        pump()
+        self.seen.clear()
+
 
 def run(test):
     """Runs test(path of nupura) and exits 0 on success, 1 with the reason on failure."""
