@@ -43,6 +43,6 @@ nupura_add_window_test(tst_form1_announcements LINUX_ONLY "AT-SPI on an X server
 # desktop: X11 (Xvfb with openbox) and Wayland (a headless Weston, tests/ui/CMakeLists.txt),
 # each in servers of its own.
 nupura_add_window_test(tst_first_frame LINUX_ONLY "X11 and Wayland desktops"
-                       SOURCES ${PROJECT_SOURCE_DIR}/app/full_screen.cpp
+                       LINK_LIBRARIES app
                        LAUNCHER ${PROJECT_SOURCE_DIR}/tests/ui/on-desktop x11
                        PLATFORM xcb SKIP_RETURN_CODE 77 NO_MEMCHECK)
