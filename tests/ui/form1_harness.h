@@ -93,6 +93,18 @@ inline void PressKey(QWidget& form, Qt::Key key, Qt::KeyboardModifiers modifiers
     QTest::keyClick(form.windowHandle(), key, modifiers);
 }
 
+// The window at `size` with the round marks `on` turned on and the focus in Text2, away from the
+// marks (a focused mark shows the focus), once its pixels have settled; a null image where the
+// window could not be shown active at that size.
+inline QImage MarksShown(QWidget& form, QSize size, const QStringList& on) {
+    if (!ShowAndActivate(form) || !ResizeAndWait(form, size))
+        return {};
+    for (const QString& name : on)
+        ClickOn(form, name);
+    ClickOn(form, u"Text2"_s);
+    return SettledGrab(form);
+}
+
 // Clicks into Text1, selects all its text and types the given ASCII text over it.
 inline void TypeIntoText1(QWidget& form, const QString& text) {
     ClickOn(form, u"Text1"_s);

@@ -89,6 +89,17 @@ QRgb BackgroundOf(const Control& control) {
     return ColourOf(kForm1Layout.background).rgb();
 }
 
+QRect PixelsOf(const QImage& image, QRect area, QRgb colour) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
 double BestContrast(const QImage& image, const QRect& region, QRgb background,
                     const std::function<bool(QPoint)>& counts) {
     double best = 1;

@@ -61,6 +61,9 @@ inline double ScaleAt(QSize size) {
 // else the grid's backdrop where it stands on the grid, else the window.
 QRgb BackgroundOf(const Control& control);
 
+// The bounding box of the pixels of `colour` in `area` of `image`.
+QRect PixelsOf(const QImage& image, QRect area, QRgb colour);
+
 // The best contrast against a background of the region's pixels, of those `counts` accepts (all
 // when it is empty).
 double BestContrast(const QImage& image, const QRect& region, QRgb background,

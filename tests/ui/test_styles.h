@@ -6,13 +6,18 @@
 
 // Styles of the tests' own, each Fusion with its round mark changed to show one edge of the marks'
 // looks: a mark wider than a mode button, a mark in fixed colours whatever the palette, and a mark
-// whose dot is a fifth of its width.
+// whose dot is a fifth of its width; and the styles the window tests hold the marks in, by name.
 
+#include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStringList>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <cstdint>
+
+#include "tests/skip.h"
+#include "tests/ui/screen_measures.h"
 
 namespace ui::testing {
 
@@ -86,4 +91,45 @@ class DrawnMarkStyle final : public QProxyStyle {
     Kind kind_;
 };
 
+// The tests' own styles by the names their rows give them.
+inline constexpr QLatin1StringView kWideFusion("Fusion, wide mark");
+inline constexpr QLatin1StringView kThemedFusion("Fusion, themed mark");
+// Fusion with Breeze's proportions: a 20-pixel mark whose dot is a fifth of its width.
+inline constexpr QLatin1StringView kSmallDotFusion("Fusion, small dot");
+
+// Sets the application's style named in a row, one of the tests' own or one installed here; false
+// where it is not installed here.
+inline bool UseStyle(const QString& style) {
+    if (style == kWideFusion) {
+        // Twice the button's width; Breeze's is 20 pixels, where the button is 14 wide.
+        QApplication::setStyle(new WideMarkStyle(28));
+    } else if (style == kSmallDotFusion) {
+        QApplication::setStyle(new DrawnMarkStyle(DrawnMarkStyle::Kind::SmallDot));
+    } else if (style == kThemedFusion) {
+        QApplication::setStyle(new DrawnMarkStyle(DrawnMarkStyle::Kind::Themed));
+    } else if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+        return false;
+    } else {
+        QApplication::setStyle(style);
+    }
+    return true;
+}
+
+// The styles the marks are held in: Fusion and the plain Windows style everywhere, and Fusion
+// with a mark that takes no colours from the palette and one with Breeze's small dot; Qt for
+// Windows' own, windowsvista and (from Qt 6.7) windows11, on Windows; Breeze where this Qt can have
+// it and it is installed.
+inline const QStringList& MarkStyles() {
+    static const QStringList styles = StylesOfThisQt()
+                                      << QString(kThemedFusion) << QString(kSmallDotFusion);
+    return styles;
+}
+
 }  // namespace ui::testing
+
+// Sets the row's style (ui::testing::UseStyle) or skips the row.
+#define USE_STYLE_OR_SKIP(style)                            \
+    do {                                                    \
+        if (!ui::testing::UseStyle(style))                  \
+            NUPURA_SKIP("the style is not installed here"); \
+    } while (false)

@@ -23,6 +23,7 @@
 #include "tests/skip.h"
 #include "tests/ui/form1_harness.h"
 #include "tests/ui/screen_measures.h"
+#include "tests/ui/test_styles.h"
 #include "ui/application.h"
 #include "ui/control_table.h"
 #include "ui/form1.h"
@@ -79,6 +80,8 @@ class TestForm1Focus : public QObject {
     void cleanup();
     void focusSeen_data();
     void focusSeen();
+    void focusedMarkAsUnfocused_data();
+    void focusedMarkAsUnfocused();
 
   private:
     QString style_;
@@ -252,6 +255,38 @@ void TestForm1Focus::focusSeen() {
             faults << u"%1: %2 of %3 pixels"_s.arg(name).arg(changed).arg(needed);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+}
+
+void TestForm1Focus::focusedMarkAsUnfocused_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QSize>("size");
+    for (const QString& style : ui::testing::MarkStyles()) {
+        for (const QSize size : {QSize(480, 396), QSize(960, 792)}) {
+            QTest::addRow("%s, on, %d × %d", qPrintable(style), size.width(), size.height())
+                << style << u"Option17"_s << size;
+            QTest::addRow("%s, off, %d × %d", qPrintable(style), size.width(), size.height())
+                << style << u"Option3"_s << size;
+        }
+    }
+}
+
+// While a mode button has the focus its mark, on or off, the style's or the program's own, is
+// drawn as it is without the focus: its ring, dot and face in the colours worked out for it.
+void TestForm1Focus::focusedMarkAsUnfocused() {
+    QFETCH(QString, style);
+    QFETCH(QString, button);
+    QFETCH(QSize, size);
+    USE_STYLE_OR_SKIP(style);
+    ui::Form1 form;
+    const QImage unfocused = ui::testing::MarksShown(form, size, {u"Option17"_s});
+    QVERIFY(!unfocused.isNull());
+    auto* radio = qobject_cast<ui::ModeButtonWidget*>(ControlNamed(form, button));
+    radio->setFocus(Qt::OtherFocusReason);
+    QVERIFY(radio->hasFocus());
+    const QImage focused = SettledGrab(form);
+    const QRect mark = radio->markRect().translated(radio->pos());
+    QCOMPARE(focused.copy(mark), unfocused.copy(mark));
 }
 
 QTEST_MAIN(TestForm1Focus)

@@ -7,7 +7,9 @@
 // button as Breeze's is and, where it is installed, Breeze itself. At the window's own size and
 // grown, every mark is whole and centred in its button, on and off, and an on mark stands out from
 // an off one; every mark stands out from its cell as WCAG asks of what tells a control's state, and
-// all of them are one size.
+// all of them are one size, at every size as large as the room the narrowest button has for it;
+// and a change of the window's colours while it is open works them out again. (A focused mark:
+// tst_form1_focus; under colour schemes: tst_form1_palette.)
 
 #include <QApplication>
 #include <QMap>
@@ -39,60 +41,6 @@ using ui::testing::SettledGrab;
 
 namespace {
 
-constexpr auto kWideFusion = "Fusion, wide mark"_L1;
-
-constexpr auto kThemedFusion = "Fusion, themed mark"_L1;
-// Fusion with Breeze's proportions: a 20-pixel mark whose dot is a fifth of its width.
-constexpr auto kSmallDotFusion = "Fusion, small dot"_L1;
-
-// Sets the style of the row; false where it is not installed here.
-bool UseStyle(const QString& style) {
-    if (style == kWideFusion) {
-        // Twice the button's width; Breeze's is 20 pixels, where the button is 14 wide.
-        QApplication::setStyle(new ui::testing::WideMarkStyle(28));
-    } else if (style == kSmallDotFusion) {
-        QApplication::setStyle(
-            new ui::testing::DrawnMarkStyle(ui::testing::DrawnMarkStyle::Kind::SmallDot));
-    } else if (style == kThemedFusion) {
-        QApplication::setStyle(
-            new ui::testing::DrawnMarkStyle(ui::testing::DrawnMarkStyle::Kind::Themed));
-    } else if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
-        return false;
-    } else {
-        QApplication::setStyle(style);
-    }
-    return true;
-}
-
-// Sets the row's style or skips the row.
-#define USE_STYLE_OR_SKIP(style)                            \
-    do {                                                    \
-        if (!UseStyle(style))                               \
-            NUPURA_SKIP("the style is not installed here"); \
-    } while (false)
-
-// The styles the marks are held in: Fusion and the plain Windows style everywhere, and Fusion
-// with a mark that takes no colours from the palette and one with Breeze's small dot; Qt for
-// Windows' own, windowsvista and (from Qt 6.7) windows11, on Windows; Breeze where this Qt can have
-// it and it is installed.
-const QStringList& Styles() {
-    static const QStringList styles = ui::testing::StylesOfThisQt()
-                                      << QString(kThemedFusion) << QString(kSmallDotFusion);
-    return styles;
-}
-
-// The window at `size` with the round marks `on` turned on and the focus in Text2, away from the
-// marks (a focused mark shows the focus: tst_form1_focus), once its pixels have settled; a null
-// image where the window could not be shown active at that size.
-QImage MarksShown(ui::Form1& form, QSize size, const QStringList& on) {
-    if (!ui::testing::ShowAndActivate(form) || !ui::testing::ResizeAndWait(form, size))
-        return {};
-    for (const QString& name : on)
-        ui::testing::ClickOn(form, name);
-    ui::testing::ClickOn(form, u"Text2"_s);
-    return SettledGrab(form);
-}
-
 // The pixels of a grab that lie under a line of the shown window, with `gap` pixels round each.
 std::vector<QRect> LineBands(const QWidget& form, int gap) {
     std::vector<QRect> bands;
@@ -116,10 +64,10 @@ class TestForm1Marks : public QObject {
     void wholeAndCentred();
     void standOutAtOneSize_data();
     void standOutAtOneSize();
+    void asLargeAsTheirRoom_data();
+    void asLargeAsTheirRoom();
     void clearOfGridLines_data();
     void clearOfGridLines();
-    void focusedMarkAsUnfocused_data();
-    void focusedMarkAsUnfocused();
     void paletteChangeWorkedOut_data();
     void paletteChangeWorkedOut();
 
@@ -139,13 +87,14 @@ void TestForm1Marks::cleanup() {
 void TestForm1Marks::wholeAndCentred_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QSize>("size");
-    for (const QString& style : Styles()) {
+    for (const QString& style : ui::testing::MarkStyles()) {
         QTest::addRow("%s, own size", qPrintable(style)) << style << QSize(480, 396);
         QTest::addRow("%s, 2 ×", qPrintable(style)) << style << QSize(960, 792);
         QTest::addRow("%s, 1366 × 768", qPrintable(style)) << style << QSize(1366, 768);
     }
     // Fusion's smoothed ring, drawn smaller, gains faint pixels above and below at other sizes.
-    QTest::addRow("%s, own size", kWideFusion.data()) << QString(kWideFusion) << QSize(480, 396);
+    QTest::addRow("%s, own size", ui::testing::kWideFusion.data())
+        << QString(ui::testing::kWideFusion) << QSize(480, 396);
 }
 
 void TestForm1Marks::wholeAndCentred() {
@@ -154,7 +103,7 @@ void TestForm1Marks::wholeAndCentred() {
     USE_STYLE_OR_SKIP(style);
     ui::Form1 form;
     // One mark of each row on, as the start-up's Option1 is.
-    const QImage grab = MarksShown(form, size, {u"Option27"_s, u"Option1"_s});
+    const QImage grab = ui::testing::MarksShown(form, size, {u"Option27"_s, u"Option1"_s});
     QVERIFY(!grab.isNull());
 
     const auto ownPixels = ui::testing::NotUnderALine(form);
@@ -190,7 +139,7 @@ void TestForm1Marks::standOutAtOneSize_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("on");
-    for (const QString& style : Styles()) {
+    for (const QString& style : ui::testing::MarkStyles()) {
         QTest::addRow("%s, own size", qPrintable(style))
             << style << QSize(480, 396) << u"Option1"_s;
         // The window's floor, and a little above it: marks drawn smaller than the style's own.
@@ -222,7 +171,7 @@ void TestForm1Marks::standOutAtOneSize() {
     QFETCH(QString, on);
     USE_STYLE_OR_SKIP(style);
     ui::Form1 form;
-    const QImage grab = MarksShown(form, size, {on});
+    const QImage grab = ui::testing::MarksShown(form, size, {on});
     QVERIFY(!grab.isNull());
     QVERIFY(qobject_cast<QRadioButton*>(ControlNamed(form, on))->isChecked());
 
@@ -296,17 +245,84 @@ void TestForm1Marks::standOutAtOneSize() {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
+void TestForm1Marks::asLargeAsTheirRoom_data() {
+    QTest::addColumn<QSize>("size");
+    // 2 ×, scales at which a button's width is a rounded fraction of a pixel (a mark's side
+    // truncated there is a pixel short), and two below 1 ×.
+    for (const QSize size : {QSize(960, 792), QSize(885, 792), QSize(603, 792), QSize(1440, 1188),
+                             QSize(400, 330), QSize(471, 389)})
+        QTest::addRow("%d × %d", size.width(), size.height()) << size;
+}
+
+// At a larger or smaller size every mode button's round mark is as large as the narrowest room
+// any button has for it: its width, and the height of its row between the grid lines with a gap
+// of the cell's colour above and below (a pixel at 1 ×, scaled, never less), so that all of them
+// are one size; each mark is centred across its button and between the lines of its row. Under
+// Fusion, whose face is its palette's Base white.
+void TestForm1Marks::asLargeAsTheirRoom() {
+    QFETCH(QSize, size);
+    USE_STYLE_OR_SKIP(u"Fusion"_s);
+    ui::Form1 form;
+    QVERIFY(ui::testing::ShowAndWait(form));
+    QVERIFY(ui::testing::ResizeAndWait(form, size));
+    const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double factor = ui::testing::ScaleAt(size);
+    const int gap = std::max(1, static_cast<int>(std::lround(factor)));
+    // The lines above and below each row: between them, the room clear of them.
+    const auto between = [&](drill::ModeButton button) {
+        const bool testRow = drill::PlaceOf(button).row == drill::Row::Test;
+        const QRect above = ControlNamed(form, testRow ? u"Line6"_s : u"Line10"_s)->geometry();
+        const QRect below = ControlNamed(form, testRow ? u"Line9"_s : u"Line8"_s)->geometry();
+        return std::pair(above.bottom() + 1 + gap, below.top() - 1 - gap);
+    };
+    int narrowest = size.width();
+    for (const drill::ModeButton button : drill::kModeButtons) {
+        const QString name = ui::testing::ControlName(button);
+        const auto [top, bottom] = between(button);
+        narrowest = std::min({narrowest, ControlNamed(form, name)->width(), bottom - top + 1});
+    }
+    for (const drill::ModeButton button : drill::kModeButtons) {
+        const QString name = ui::testing::ControlName(button);
+        auto* radio = qobject_cast<ui::ModeButtonWidget*>(ControlNamed(form, name));
+        QVERIFY(radio);
+        const QRect area = radio->geometry();
+        const QRect mark = radio->markRect();
+        const QString where = u"%1, %2 × %3 with a mark of %4 × %5 at %6, %7: "_s.arg(name)
+                                  .arg(area.width())
+                                  .arg(area.height())
+                                  .arg(mark.width())
+                                  .arg(mark.height())
+                                  .arg(mark.left())
+                                  .arg(mark.top());
+        QVERIFY2(mark.size() == QSize(narrowest, narrowest) &&
+                     std::abs(mark.left() - (area.width() - mark.right() - 1)) <= 1,
+                 qPrintable(where + u"not as wide as the narrowest room"_s));
+        const auto [top, bottom] = between(button);
+        const QRect onWindow = mark.translated(area.topLeft());
+        QVERIFY2(onWindow.top() >= top && onWindow.bottom() <= bottom &&
+                     std::abs((onWindow.top() - top) - (bottom - onWindow.bottom())) <= 1,
+                 qPrintable(where + u"not centred between the lines"_s));
+
+        // The mark's face, in the style's Base white, spans nearly all of it.
+        const QRect face = ui::testing::PixelsOf(image, area, 0xFFFFFFFF);
+        QVERIFY2(face.width() >= mark.width() - 6 && face.height() >= mark.height() - 6 &&
+                     mark.translated(area.topLeft()).contains(face),
+                 qPrintable(where + u"a face of %1 × %2"_s.arg(face.width()).arg(face.height())));
+    }
+}
+
 void TestForm1Marks::clearOfGridLines_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QSize>("size");
-    for (const QString& style : Styles()) {
+    for (const QString& style : ui::testing::MarkStyles()) {
         for (const QSize size : {QSize(480, 396), QSize(600, 495), QSize(720, 594), QSize(960, 792),
                                  QSize(320, 264), QSize(1366, 768)}) {
             QTest::addRow("%s, %d × %d", qPrintable(style), size.width(), size.height())
                 << style << size;
         }
     }
-    QTest::addRow("%s, own size", kWideFusion.data()) << QString(kWideFusion) << QSize(480, 396);
+    QTest::addRow("%s, own size", ui::testing::kWideFusion.data())
+        << QString(ui::testing::kWideFusion) << QSize(480, 396);
 }
 
 // Every pixel of a row header's glyphs and of a round mark, on or off, has at least a pixel of
@@ -317,7 +333,7 @@ void TestForm1Marks::clearOfGridLines() {
     QFETCH(QSize, size);
     USE_STYLE_OR_SKIP(style);
     ui::Form1 form;
-    const QImage grab = MarksShown(form, size, {u"Option27"_s, u"Option2"_s});
+    const QImage grab = ui::testing::MarksShown(form, size, {u"Option27"_s, u"Option2"_s});
     QVERIFY(!grab.isNull());
 
     const double scale = ui::testing::ScaleAt(size);
@@ -350,41 +366,9 @@ void TestForm1Marks::clearOfGridLines() {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
-void TestForm1Marks::focusedMarkAsUnfocused_data() {
-    QTest::addColumn<QString>("style");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QSize>("size");
-    for (const QString& style : Styles()) {
-        for (const QSize size : {QSize(480, 396), QSize(960, 792)}) {
-            QTest::addRow("%s, on, %d × %d", qPrintable(style), size.width(), size.height())
-                << style << u"Option17"_s << size;
-            QTest::addRow("%s, off, %d × %d", qPrintable(style), size.width(), size.height())
-                << style << u"Option3"_s << size;
-        }
-    }
-}
-
-// While a mode button has the focus its mark, on or off, the style's or the program's own, is
-// drawn as it is without the focus: its ring, dot and face in the colours worked out for it.
-void TestForm1Marks::focusedMarkAsUnfocused() {
-    QFETCH(QString, style);
-    QFETCH(QString, button);
-    QFETCH(QSize, size);
-    USE_STYLE_OR_SKIP(style);
-    ui::Form1 form;
-    const QImage unfocused = MarksShown(form, size, {u"Option17"_s});
-    QVERIFY(!unfocused.isNull());
-    auto* radio = qobject_cast<ui::ModeButtonWidget*>(ControlNamed(form, button));
-    radio->setFocus(Qt::OtherFocusReason);
-    QVERIFY(radio->hasFocus());
-    const QImage focused = SettledGrab(form);
-    const QRect mark = radio->markRect().translated(radio->pos());
-    QCOMPARE(focused.copy(mark), unfocused.copy(mark));
-}
-
 void TestForm1Marks::paletteChangeWorkedOut_data() {
     QTest::addColumn<QString>("style");
-    for (const QString& style : Styles())
+    for (const QString& style : ui::testing::MarkStyles())
         QTest::newRow(qPrintable(style)) << style;
 }
 
@@ -405,7 +389,7 @@ void TestForm1Marks::paletteChangeWorkedOut() {
         if (!ui::testing::ShowAndActivate(fresh) ||
             !ui::testing::ResizeAndWait(fresh, size + QSize(10, 10)))
             return QImage();
-        return MarksShown(fresh, size, {u"Option17"_s});
+        return ui::testing::MarksShown(fresh, size, {u"Option17"_s});
     };
     const QImage ownGrab = grabIn(nullptr);
     ui::Form1 form;
@@ -416,7 +400,7 @@ void TestForm1Marks::paletteChangeWorkedOut() {
     const QImage darkGrab = grabIn(&dark);
     QVERIFY(!ownGrab.isNull() && !darkGrab.isNull());
 
-    QVERIFY(!MarksShown(form, size, {u"Option17"_s}).isNull());
+    QVERIFY(!ui::testing::MarksShown(form, size, {u"Option17"_s}).isNull());
     const QRect grid = ControlNamed(form, u"Shape1"_s)->geometry();
     QVERIFY(ownGrab.copy(grid) != darkGrab.copy(grid));
     form.setPalette(dark);

@@ -4,8 +4,8 @@
 
 // Form1 at other sizes than its own: the whole layout scaled to the client area and centred,
 // every control's place and font at that scale, the headers still one character a line, the
-// mode buttons' marks and click areas, the full-screen keys, and resizing that changes nothing
-// but the layout.
+// mode buttons' click areas (their marks: tst_form1_marks), the full-screen keys, and resizing
+// that changes nothing but the layout.
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -38,6 +38,7 @@ using ui::testing::ClickAt;
 using ui::testing::ClickOn;
 using ui::testing::ControlNamed;
 using ui::testing::FocusName;
+using ui::testing::PixelsOf;
 using ui::testing::PressKey;
 using ui::testing::ResizeAndWait;
 using ui::testing::Shown;
@@ -117,18 +118,6 @@ void ClientSizeRows() {
             return false;
     }
     return true;
-}
-
-// The bounding box of the pixels of `colour` in `area` of `image`.
-QRect PixelsOf(const QImage& image, QRect area, QRgb colour) {
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixel(x, y) == colour)
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
 }
 
 int CountOf(const QImage& image, QRect area, QRgb colour) {
@@ -241,8 +230,6 @@ class TestForm1Scaling : public QObject {
     void painted();
     void headersFit_data();
     void headersFit();
-    void modeButtonMarks_data();
-    void modeButtonMarks();
     void modeButtons_data();
     void modeButtons();
     void resizingKeepsEverything_data();
@@ -524,69 +511,6 @@ void TestForm1Scaling::headersFit() {
         const QRect needed = QFontMetrics(label->font()).boundingRect(space, flags, caption);
         QVERIFY2(space.contains(needed),
                  qPrintable(where + u"%1×%2"_s.arg(needed.width()).arg(needed.height())));
-    }
-}
-
-void TestForm1Scaling::modeButtonMarks_data() {
-    QTest::addColumn<QSize>("size");
-    // 2 ×, scales at which a button's width is a rounded fraction of a pixel (a mark's side
-    // truncated there is a pixel short), and two below 1 ×.
-    for (const QSize size : {QSize(960, 792), QSize(885, 792), QSize(603, 792), QSize(1440, 1188),
-                             QSize(400, 330), QSize(471, 389)})
-        QTest::addRow("%d × %d", size.width(), size.height()) << size;
-}
-
-// At a larger or smaller size every mode button's round mark is as large as the narrowest room
-// any button has for it: its width, and the height of its row between the grid lines with a gap
-// of the cell's colour above and below (a pixel at 1 ×, scaled, never less), so that all of them
-// are one size; each mark is centred across its button and between the lines of its row.
-void TestForm1Scaling::modeButtonMarks() {
-    QFETCH(QSize, size);
-    ui::Form1 form;
-    QVERIFY(ShowAtSizes(form, {size}));
-    const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const double factor = ui::testing::ScaleAt(size);
-    const int gap = std::max(1, static_cast<int>(std::lround(factor)));
-    // The lines above and below each row: between them, the room clear of them.
-    const auto between = [&](drill::ModeButton button) {
-        const bool testRow = drill::PlaceOf(button).row == drill::Row::Test;
-        const QRect above = ControlNamed(form, testRow ? u"Line6"_s : u"Line10"_s)->geometry();
-        const QRect below = ControlNamed(form, testRow ? u"Line9"_s : u"Line8"_s)->geometry();
-        return std::pair(above.bottom() + 1 + gap, below.top() - 1 - gap);
-    };
-    int narrowest = size.width();
-    for (const drill::ModeButton button : drill::kModeButtons) {
-        const QString name = ui::testing::ControlName(button);
-        const auto [top, bottom] = between(button);
-        narrowest = std::min({narrowest, ControlNamed(form, name)->width(), bottom - top + 1});
-    }
-    for (const drill::ModeButton button : drill::kModeButtons) {
-        const QString name = ui::testing::ControlName(button);
-        auto* radio = qobject_cast<ui::ModeButtonWidget*>(ControlNamed(form, name));
-        QVERIFY(radio);
-        const QRect area = radio->geometry();
-        const QRect mark = radio->markRect();
-        const QString where = u"%1, %2 × %3 with a mark of %4 × %5 at %6, %7: "_s.arg(name)
-                                  .arg(area.width())
-                                  .arg(area.height())
-                                  .arg(mark.width())
-                                  .arg(mark.height())
-                                  .arg(mark.left())
-                                  .arg(mark.top());
-        QVERIFY2(mark.size() == QSize(narrowest, narrowest) &&
-                     std::abs(mark.left() - (area.width() - mark.right() - 1)) <= 1,
-                 qPrintable(where + u"not as wide as the narrowest room"_s));
-        const auto [top, bottom] = between(button);
-        const QRect onWindow = mark.translated(area.topLeft());
-        QVERIFY2(onWindow.top() >= top && onWindow.bottom() <= bottom &&
-                     std::abs((onWindow.top() - top) - (bottom - onWindow.bottom())) <= 1,
-                 qPrintable(where + u"not centred between the lines"_s));
-
-        // The mark's face, in the style's Base white, spans nearly all of it.
-        const QRect face = PixelsOf(image, area, 0xFFFFFFFF);
-        QVERIFY2(face.width() >= mark.width() - 6 && face.height() >= mark.height() - 6 &&
-                     mark.translated(area.topLeft()).contains(face),
-                 qPrintable(where + u"a face of %1 × %2"_s.arg(face.width()).arg(face.height())));
     }
 }
 
