@@ -23,14 +23,7 @@ if(NOT NUPURA_QT_WINDOWS)
 endif()
 
 # Qt's tools for the build machine (moc, rcc, uic): the release's own, of the same version.
-if(NOT QT_HOST_PATH)
-    set(QT_HOST_PATH /usr)
-endif()
-if(NOT QT_HOST_PATH_CMAKE_DIR)
-    execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
-                    OUTPUT_VARIABLE NUPURA_HOST_MULTIARCH OUTPUT_STRIP_TRAILING_WHITESPACE)
-    set(QT_HOST_PATH_CMAKE_DIR ${QT_HOST_PATH}/lib/${NUPURA_HOST_MULTIARCH}/cmake)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/QtHostTools.cmake)
 
 # Headers and libraries come only from the mingw-w64 tree and Qt for Windows; programs (moc,
 # rcc, uic and the like) from the build machine.

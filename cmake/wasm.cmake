@@ -21,15 +21,7 @@ if(NOT DEFINED ENV{EMSDK})
 endif()
 
 # Qt's tools for the build machine (moc, rcc, uic): the release's own, of the same version.
-if(NOT QT_HOST_PATH)
-    set(QT_HOST_PATH /usr)
-endif()
-if(NOT QT_HOST_PATH_CMAKE_DIR)
-    execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
-                    OUTPUT_VARIABLE NUPURA_HOST_MULTIARCH OUTPUT_STRIP_TRAILING_WHITESPACE
-                    ERROR_QUIET)
-    set(QT_HOST_PATH_CMAKE_DIR ${QT_HOST_PATH}/lib/${NUPURA_HOST_MULTIARCH}/cmake)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/QtHostTools.cmake)
 
 # Emscripten's optimizer, run as the program is linked, loads acorn from Debian's folder of
 # Node.js modules, which a Node.js not of Debian's own does not search.

@@ -75,7 +75,7 @@ case_dir() {
     tree=$TMPDIR/tree
     mkdir -p "$tree/scripts" "$tree/cmake" "$TMPDIR/home"
     cp -r "$top/scripts/setup-windows" "$top/scripts/deb-src-entries" "$top/scripts/lib" "$tree/scripts/"
-    cp "$top/cmake/mingw-w64.cmake" "$tree/cmake/"
+    cp "$top/cmake/mingw-w64.cmake" "$top/cmake/QtHostTools.cmake" "$tree/cmake/"
     printf '%s\n' "${packages[@]}" >"$TMPDIR/installed"
     echo 6.4.2+dfsg-10 >"$TMPDIR/qt-version"
     : >"$TMPDIR/calls"
@@ -107,8 +107,9 @@ check() {
 }
 calls() { paste -sd, "$TMPDIR/calls"; }
 
-# The cache key: the same for the same inputs and for a toolchain file whose comments, blank
-# lines and indentation changed; another for another option, toolchain setting or Qt version.
+# The cache key: the same for the same inputs and for a toolchain file, or the file of Qt's host
+# tools it includes, whose comments, blank lines and indentation changed; another for another
+# option, setting of either or Qt version.
 case_dir
 run_setup --print
 key=$out
@@ -120,8 +121,10 @@ key_after() { # key_after EDIT...: the key once the edit (a command run in the t
     echo "$out"
 }
 toolchain=$tree/cmake/mingw-w64.cmake
+host_tools=$tree/cmake/QtHostTools.cmake
 cp "$toolchain" "$TMPDIR/toolchain.orig"
-restore() { cp "$TMPDIR/toolchain.orig" "$toolchain"; }
+cp "$host_tools" "$TMPDIR/host_tools.orig"
+restore() { cp "$TMPDIR/toolchain.orig" "$toolchain" && cp "$TMPDIR/host_tools.orig" "$host_tools"; }
 rows=(
     "same|a comment changed|sed -i 's/^# Cross-compiles/# Cross-builds/' $toolchain"
     "same|a comment and a blank line added|sed -i '1a # one more comment\\n' $toolchain"
@@ -129,6 +132,8 @@ rows=(
     "differs|a compiler changed|sed -i 's/-g++-posix)/-g++-win32)/' $toolchain"
     "differs|a find mode changed|sed -i 's/PROGRAM NEVER/PROGRAM BOTH/' $toolchain"
     "differs|a setting added|echo 'set(CMAKE_CXX_FLAGS_INIT -O1)' >>$toolchain"
+    "same|a comment in the host tools' file changed|sed -i 's/^# Qt.s tools/# The tools/' $host_tools"
+    "differs|a host tools' setting changed|sed -i 's|QT_HOST_PATH /usr)|QT_HOST_PATH /usr/local)|' $host_tools"
     "differs|an option added|sed -i 's/-DFEATURE_vulkan=OFF/-DFEATURE_vulkan=OFF -DFEATURE_png=OFF/' $tree/scripts/setup-windows"
     "differs|another Qt version|echo 6.4.2+dfsg-11 >$TMPDIR/qt-version"
 )
