@@ -158,4 +158,38 @@ inline QString FocusName() {
     return focus ? focus->objectName() : u"none"_s;
 }
 
+// What a box holds and shows: its text, text cursor, selection and whether it is shown; of the
+// four boxes in order, and in words for a failure's message.
+struct BoxState {
+    QString text;
+    int cursor = 0;
+    int selectionStart = -1;
+    QString selected;
+    bool shown = false;
+
+    friend bool operator==(const BoxState&, const BoxState&) = default;
+};
+
+inline QList<BoxState> Boxes(const QWidget& form) {
+    QList<BoxState> states;
+    for (const drill::Box box : drill::kBoxes) {
+        const auto* edit = qobject_cast<QLineEdit*>(ControlNamed(form, ControlName(box)));
+        states.append({edit->text(), edit->cursorPosition(), edit->selectionStart(),
+                       edit->selectedText(), edit->isVisibleTo(&form)});
+    }
+    return states;
+}
+
+inline QString Describe(const QList<BoxState>& states) {
+    QStringList parts;
+    for (const BoxState& s : states) {
+        parts << u"'%1' cursor %2 selection %3 '%4'%5"_s.arg(s.text)
+                     .arg(s.cursor)
+                     .arg(s.selectionStart)
+                     .arg(s.selected)
+                     .arg(s.shown ? QString() : u" hidden"_s);
+    }
+    return parts.join(u"; "_s);
+}
+
 }  // namespace ui::testing

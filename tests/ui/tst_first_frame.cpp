@@ -6,27 +6,18 @@
 // by tests/ui/on-desktop on X11 (Xvfb and openbox) and on Wayland (headless Weston). The action
 // runs once, after the window's first exposure and its first painted frame, and never again;
 // not at all for a window deleted first; likewise once a shown window is next framed anew, given
-// a new size by the window system. And the window that opens full screen is full screen in
-// its first frame, and Esc gives it back at a normal start's size (on X11 its place; on Wayland
-// it is shown anew, for the compositor to place); leaving full screen gives back the state it
-// left, normal or maximised, with its size.
+// a new size by the window system. (Opening and leaving full screen there: tst_full_screen.)
 
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QList>
 #include <QPointer>
-#include <QScreen>
-#include <QShortcut>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
 
-#include "app/full_screen.h"
-#include "tests/ui/form1_harness.h"
 #include "ui/application.h"
 #include "ui/first_frame.h"
-#include "ui/form1.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,34 +43,6 @@ class Recorder final : public QObject {
     }
 };
 
-bool OnWayland() {
-    return QGuiApplication::platformName().startsWith(u"wayland"_s);
-}
-
-// Presses a key of the window's own: through the window system's keyboard on X11; on Wayland,
-// where the headless compositor has no keyboard to focus the window with, by the window's
-// shortcut for that key. Returns false, with a warning that says why, where it could not.
-[[nodiscard]] bool PressWindowKey(ui::Form1& form, Qt::Key key) {
-    if (!OnWayland()) {
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form)) {
-            qWarning("the window did not become active for %s",
-                     qPrintable(QKeySequence(key).toString()));
-            return false;
-        }
-        ui::testing::PressKey(form, key);
-        return true;
-    }
-    for (QShortcut* shortcut : form.findChildren<QShortcut*>()) {
-        if (shortcut->keys().contains(QKeySequence(key))) {
-            Q_EMIT shortcut->activated();
-            return true;
-        }
-    }
-    qWarning("no shortcut for %s", qPrintable(QKeySequence(key).toString()));
-    return false;
-}
-
 }  // namespace
 
 class TestFirstFrame : public QObject {
@@ -92,9 +55,6 @@ class TestFirstFrame : public QObject {
     void notForAWindowDeletedFirst_data();
     void notForAWindowDeletedFirst();
     void runsOnceWhenFramedAgain();
-    void fullScreenFromTheStart();
-    void leavingFullScreen_data();
-    void leavingFullScreen();
 };
 
 enum class Asked { BeforeShown, ShownNotExposed, UpdateBeforeExposed };
@@ -212,72 +172,6 @@ void TestFirstFrame::runsOnceWhenFramedAgain() {
     QTRY_COMPARE(window.windowHandle()->size(), QSize(260, 150));
     QTest::qWait(300);
     QCOMPARE(runs, 1);
-}
-
-// --full-screen: the window's first frame is already full screen and covers the screen; Esc then
-// gives the window back at the size, and on X11 the place, that a normal start gives it, and
-// F11 and Esc once more do the same.
-void TestFirstFrame::fullScreenFromTheStart() {
-    ui::Form1 form;
-    const QRect normal = form.geometry();
-    bool framed = false;
-    QSize firstFrame;
-    bool fullScreen = false;
-    ui::AfterFirstFrame(form, [&] {
-        framed = true;
-        firstFrame = form.size();
-        fullScreen = form.isFullScreen();
-    });
-    app::ShowFullScreenFromTheStart(form);
-    QTRY_VERIFY(framed);
-    QVERIFY(fullScreen);
-    QCOMPARE(firstFrame, form.screen()->geometry().size());
-
-    Recorder recorder;
-    form.installEventFilter(&recorder);
-    QVERIFY(PressWindowKey(form, Qt::Key_Escape));
-    QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
-    QTRY_COMPARE(form.size(), normal.size());
-    if (!OnWayland())
-        QTRY_COMPARE(form.geometry(), normal);
-    // On Wayland the window is shown anew, a normal window the compositor places as at a normal
-    // start; only once.
-    QCOMPARE(recorder.events.count(u"show"_s), OnWayland() ? 1 : 0);
-    QVERIFY(PressWindowKey(form, Qt::Key_F11));
-    QTRY_VERIFY(form.isFullScreen());
-    QVERIFY(PressWindowKey(form, Qt::Key_Escape));
-    QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
-    QTRY_COMPARE(form.size(), normal.size());
-    QCOMPARE(recorder.events.count(u"show"_s), OnWayland() ? 1 : 0);
-}
-
-void TestFirstFrame::leavingFullScreen_data() {
-    QTest::addColumn<bool>("maximised");
-    QTest::newRow("from a normal window") << false;
-    QTest::newRow("from a maximised window") << true;
-}
-
-// F11, then Esc, gives back the state the window left, and its size.
-void TestFirstFrame::leavingFullScreen() {
-    QFETCH(bool, maximised);
-    ui::Form1 form;
-    QVERIFY(ui::testing::ShowAndWait(form));
-    if (maximised) {
-        form.showMaximized();
-        QTRY_VERIFY(form.isMaximized());
-        QTRY_VERIFY(form.width() > 480);
-    }
-    const Qt::WindowStates before = form.windowState() & ~Qt::WindowActive;
-    QTest::qWait(200);
-    const QSize size = form.size();
-
-    QVERIFY(PressWindowKey(form, Qt::Key_F11));
-    QTRY_VERIFY(form.isFullScreen());
-    QTRY_COMPARE(form.size(), form.screen()->geometry().size());
-    QVERIFY(PressWindowKey(form, Qt::Key_Escape));
-    QTRY_VERIFY(!form.isFullScreen());
-    QTRY_COMPARE(form.windowState() & ~Qt::WindowActive, before);
-    QTRY_COMPARE(form.size(), size);
 }
 
 QTEST_MAIN(TestFirstFrame)

@@ -4,8 +4,8 @@
 
 // Form1 at other sizes than its own: the whole layout scaled to the client area and centred,
 // every control's place and font at that scale, the headers still one character a line, the
-// mode buttons' click areas (their marks: tst_form1_marks), the full-screen keys, and resizing
-// that changes nothing but the layout.
+// mode buttons' click areas (their marks: tst_form1_marks), and resizing that changes nothing
+// but the layout (full screen: tst_full_screen).
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -155,58 +155,6 @@ Broken BreakCaption(const QLabel& label) {
     return broken;
 }
 
-struct BoxState {
-    QString text;
-    int cursor = 0;
-    int selectionStart = -1;
-    QString selected;
-    bool shown = false;
-
-    friend bool operator==(const BoxState&, const BoxState&) = default;
-};
-
-QList<BoxState> Boxes(const QWidget& form) {
-    QList<BoxState> states;
-    for (const drill::Box box : drill::kBoxes) {
-        const auto* edit =
-            qobject_cast<QLineEdit*>(ControlNamed(form, ui::testing::ControlName(box)));
-        states.append({edit->text(), edit->cursorPosition(), edit->selectionStart(),
-                       edit->selectedText(), edit->isVisibleTo(&form)});
-    }
-    return states;
-}
-
-QString Describe(const QList<BoxState>& states) {
-    QStringList parts;
-    for (const BoxState& s : states) {
-        parts << u"'%1' cursor %2 selection %3 '%4'%5"_s.arg(s.text)
-                     .arg(s.cursor)
-                     .arg(s.selectionStart)
-                     .arg(s.selected)
-                     .arg(s.shown ? QString() : u" hidden"_s);
-    }
-    return parts.join(u"; "_s);
-}
-
-// Counts the Esc presses that reach a control.
-class EscapeCounter final : public QObject {
-  public:
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-void PressSequence(QWidget& form, const QKeySequence& keys) {
-    const QKeyCombination key = keys[0];
-    PressKey(form, key.key(), key.keyboardModifiers());
-}
-
 }  // namespace
 
 class TestForm1Scaling : public QObject {
@@ -234,9 +182,6 @@ class TestForm1Scaling : public QObject {
     void modeButtons();
     void resizingKeepsEverything_data();
     void resizingKeepsEverything();
-    void fullScreenKeys_data();
-    void fullScreenKeys();
-    void escapeOutsideFullScreen();
     void opensAtItsOwnSize();
 };
 
@@ -576,7 +521,7 @@ void TestForm1Scaling::resizingKeepsEverything() {
     PressKey(form, Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(Shown(form), u"Text1=8 Text2=345 Text3=() Text4=1 on=Option3"_s);
     QCOMPARE(text2->selectedText(), u"5"_s);
-    const QList<BoxState> before = Boxes(form);
+    const QList<ui::testing::BoxState> before = ui::testing::Boxes(form);
     const QRect command1 = ControlNamed(form, u"Command1"_s)->geometry();
 
     switch (change) {
@@ -596,7 +541,7 @@ void TestForm1Scaling::resizingKeepsEverything() {
             break;
     }
     QVERIFY(ControlNamed(form, u"Command1"_s)->geometry() != command1);
-    QCOMPARE(Describe(Boxes(form)), Describe(before));
+    QCOMPARE(ui::testing::Describe(ui::testing::Boxes(form)), ui::testing::Describe(before));
     QCOMPARE(FocusName(), u"Text2"_s);
     QCOMPARE(Shown(form), u"Text1=8 Text2=345 Text3=() Text4=1 on=Option3"_s);
 
@@ -606,88 +551,10 @@ void TestForm1Scaling::resizingKeepsEverything() {
         form.showNormal();
     QVERIFY(ResizeAndWait(form, {480, 396}));
     QCOMPARE(ControlNamed(form, u"Command1"_s)->geometry(), command1);
-    QCOMPARE(Describe(Boxes(form)), Describe(before));
+    QCOMPARE(ui::testing::Describe(ui::testing::Boxes(form)), ui::testing::Describe(before));
     QCOMPARE(FocusName(), u"Text2"_s);
     ClickOn(form, u"Command1"_s);
     QCOMPARE(Shown(form), u"Text1=2 Text2=3 Text3=() Text4=2 on=Option3"_s);
-}
-
-void TestForm1Scaling::fullScreenKeys_data() {
-    QTest::addColumn<QKeySequence>("key");
-    QTest::addColumn<QString>("focus");
-    QList<QKeySequence> keys{QKeySequence(Qt::Key_F11)};
-    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen)) {
-        if (!keys.contains(key))
-            keys << key;
-    }
-    for (const QKeySequence& key : keys) {
-        for (const auto* focus : {"Text1", "Text2", "Command1", "Option1", "Text4"}) {
-            QTest::newRow(qPrintable(key.toString() + u" in "_s + QString::fromLatin1(focus)))
-                << key << QString::fromLatin1(focus);
-        }
-    }
-}
-
-// The full-screen key and F11 toggle full screen, Esc leaves it; none of them types, selects,
-// moves the focus or runs a drill operation, wherever the focus is.
-void TestForm1Scaling::fullScreenKeys() {
-    QFETCH(QKeySequence, key);
-    QFETCH(QString, focus);
-    ui::Form1 form;
-    if (!ui::testing::ShowAndActivate(form))
-        NUPURA_SKIP("the window cannot be activated on this platform");
-    ClickOn(form, u"Command1"_s);
-    ui::testing::TypeIntoText1(form, u"73"_s);
-    ControlNamed(form, focus)->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(ControlNamed(form, focus))) {
-        edit->setText(u"12"_s);
-        edit->setSelection(1, 1);
-    }
-    const QString shown = Shown(form);
-    const QList<BoxState> boxes = Boxes(form);
-    QCOMPARE(FocusName(), focus);
-
-    const auto unchanged = [&] {
-        return Shown(form) == shown && Boxes(form) == boxes && FocusName() == focus;
-    };
-    PressSequence(form, key);
-    QTRY_VERIFY(form.isFullScreen());
-    QTRY_VERIFY(form.size() != QSize(480, 396));
-    QVERIFY2(unchanged(), qPrintable(Shown(form) + u"; "_s + Describe(Boxes(form))));
-    PressSequence(form, key);
-    QTRY_VERIFY(!form.isFullScreen());
-    QTRY_COMPARE(form.size(), QSize(480, 396));
-    QVERIFY(unchanged());
-
-    PressSequence(form, key);
-    QTRY_VERIFY(form.isFullScreen());
-    PressKey(form, Qt::Key_Escape);
-    QTRY_VERIFY(!form.isFullScreen());
-    QTRY_COMPARE(form.size(), QSize(480, 396));
-    QVERIFY(unchanged());
-    QCOMPARE(ControlNamed(form, u"Command1"_s)->geometry(), QRect(336, 176, 49, 33));
-}
-
-// Outside full screen Esc is the focused box's key as it always was; in full screen it is the
-// window's and no box sees it.
-void TestForm1Scaling::escapeOutsideFullScreen() {
-    ui::Form1 form;
-    if (!ui::testing::ShowAndActivate(form))
-        NUPURA_SKIP("the window cannot be activated on this platform");
-    QWidget* text1 = ControlNamed(form, u"Text1"_s);
-    EscapeCounter counter;
-    text1->installEventFilter(&counter);
-    PressKey(form, Qt::Key_Escape);
-    QCOMPARE(counter.count, 1);
-    QVERIFY(!form.isFullScreen());
-    PressKey(form, Qt::Key_F11);
-    QTRY_VERIFY(form.isFullScreen());
-    PressKey(form, Qt::Key_Escape);
-    QTRY_VERIFY(!form.isFullScreen());
-    QCOMPARE(counter.count, 1);
-    PressKey(form, Qt::Key_Escape);
-    QCOMPARE(counter.count, 2);
-    QCOMPARE(FocusName(), u"Text1"_s);
 }
 
 // Every window opens at 480 × 396 whatever size the one before it had: nothing is kept.

@@ -39,10 +39,12 @@ nupura_add_window_test(tst_form1_announcements LINUX_ONLY "AT-SPI on an X server
                                 ${PROJECT_SOURCE_DIR}/scripts/with-xvfb
                        PLATFORM xcb ENVIRONMENT QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
                        SKIP_RETURN_CODE 77 NO_MEMCHECK)
-# Acting once the window's first frame is shown, and the window opening full screen, on a real
-# desktop: X11 (Xvfb with openbox) and Wayland (a headless Weston, tests/ui/CMakeLists.txt),
-# each in servers of its own.
+# Full screen: its keys, and opening and leaving it, here under the offscreen platform (opening
+# and leaving it on X11 and Wayland too: tests/ui/CMakeLists.txt); the program's own --full-screen
+# is in the app library.
+nupura_add_window_test(tst_full_screen LINK_LIBRARIES app)
+# Acting once the window's first frame is shown, on a real desktop: X11 (Xvfb with openbox) and
+# Wayland (a headless Weston, tests/ui/CMakeLists.txt), each in servers of its own.
 nupura_add_window_test(tst_first_frame LINUX_ONLY "X11 and Wayland desktops"
-                       LINK_LIBRARIES app
                        LAUNCHER ${PROJECT_SOURCE_DIR}/tests/ui/on-desktop x11
                        PLATFORM xcb SKIP_RETURN_CODE 77 NO_MEMCHECK)
