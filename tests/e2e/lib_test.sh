@@ -15,34 +15,24 @@
 # shellcheck disable=SC2016  # the cases are scripts, single-quoted to run in a shell of their own
 set -euo pipefail
 
+. "$(dirname "$0")/../probes.sh"
 lib=$(cd "$(dirname "$0")/../../scripts/lib" && pwd)/e2e.sh
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+scratch=$probe_scratch
 
-failures=0
-n=0
 # expect NAME CI STATUS STDERR SCRIPT: runs SCRIPT after sourcing the helper, in CI where CI is "ci",
 # and checks that it exits with STATUS and that its standard error, its lines joined by " / ",
 # matches the extended regular expression STDERR. A script that goes on past the call under
 # test says so on its standard error ("went on"). TMPDIR is a scratch folder of the case's own.
 expect() {
-    local name=$1 ci=$2 want_status=$3 want_stderr=$4 body=$5 tmp status=0 stderr
-    n=$((n + 1))
-    tmp=$scratch/$n
-    mkdir -p "$tmp"
-    printf '. %q\n%s\n' "$lib" "$body" >"$tmp/probe.sh"
+    local name=$1 ci=$2 want_status=$3 want_stderr=$4 body=$5 status=0
+    probe_new "$lib" "$body"
     if [ "$ci" = ci ]; then
-        TMPDIR=$tmp NUPURA_CI=1 timeout 10 bash "$tmp/probe.sh" >/dev/null 2>"$tmp/err" || status=$?
+        TMPDIR=$probe_dir NUPURA_CI=1 timeout 10 bash "$probe_dir/probe.sh" >/dev/null 2>"$probe_dir/err" || status=$?
     else
-        TMPDIR=$tmp timeout 10 env -u NUPURA_CI bash "$tmp/probe.sh" >/dev/null 2>"$tmp/err" || status=$?
+        TMPDIR=$probe_dir timeout 10 env -u NUPURA_CI bash "$probe_dir/probe.sh" >/dev/null 2>"$probe_dir/err" || status=$?
     fi
-    stderr=$(sed ':a; N; $!ba; s|\n| / |g' "$tmp/err")
-    if [ "$status" = "$want_status" ] && [[ $stderr =~ $want_stderr ]]; then
-        echo "PASS: $name"
-    else
-        echo "FAIL: $name: exit status $status (wanted $want_status), standard error '$stderr' (wanted /$want_stderr/)"
-        failures=$((failures + 1))
-    fi
+    probe_check "$name" "$want_status" "$status" "$want_stderr" "standard error" \
+        "$(probe_lines "$probe_dir/err")"
 }
 
 in_ci='\(a test may not skip in CI: NUPURA_CI is set\)'
@@ -116,5 +106,4 @@ expect "kept_window_geometry: against the geometry seen the time before, never i
     look() { if kept_window_geometry 1 before; then echo kept >&2; else echo changed >&2; fi; }
     look; look; client 480 396 10 64; look; look; full; client 1280 1024 0 0; look'
 
-echo "$((n - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+probe_summary

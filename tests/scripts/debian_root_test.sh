@@ -18,9 +18,9 @@
 # shellcheck disable=SC2016  # the cases are scripts, single-quoted to run in a shell of their own
 set -euo pipefail
 
+. "$(dirname "$0")/../probes.sh"
 lib=$(cd "$(dirname "$0")/../../scripts/lib" && pwd)/debian-root.sh
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+scratch=$probe_scratch
 
 # The stand-ins, each of which logs its call into $TMPDIR/calls with the case's root as R.
 mkdir "$scratch/bin"
@@ -68,8 +68,6 @@ cat >"$scratch/reports/mounts" <<'END'
 grep ^mount calls
 END
 
-failures=0
-n=0
 # expect NAME STATUS REPORT AFTER SCRIPT: runs SCRIPT after sourcing the library, with the
 # stand-ins and the mount table $TMPDIR/mountinfo, then the report AFTER (one of those above, or
 # "-"), and checks that the script exits with STATUS and that the report's lines (and those the
@@ -77,31 +75,19 @@ n=0
 # REPORT. In SCRIPT, mounted PATH... lists mount points in the table, and the root opened is
 # named in $TMPDIR/root-path.
 expect() {
-    local name=$1 want_status=$2 want_report=$3 after=$4 body=$5 tmp status=0 report
-    n=$((n + 1))
-    tmp=$scratch/$n
-    mkdir -p "$tmp"
-    : >"$tmp/mountinfo"
-    : >"$tmp/calls"
-    : >"$tmp/report"
-    cat >"$tmp/probe.sh" <<END
-. $(printf %q "$lib")
-root_mountinfo=\$TMPDIR/mountinfo
-mounted() { local m; for m in "\$@"; do printf '1 1 0:1 / %s rw - none none rw\n' "\$m" >>"\$TMPDIR/mountinfo"; done; }
-$body
-END
-    TMPDIR=$tmp PATH=$scratch/bin:$PATH timeout 20 bash "$tmp/probe.sh" >"$tmp/out" 2>&1 || status=$?
+    local name=$1 want_status=$2 want_report=$3 after=$4 body=$5 status=0
+    probe_new "$lib" "root_mountinfo=\$TMPDIR/mountinfo
+mounted() { local m; for m in \"\$@\"; do printf '1 1 0:1 / %s rw - none none rw\\n' \"\$m\" >>\"\$TMPDIR/mountinfo\"; done; }
+$body"
+    : >"$probe_dir/mountinfo"
+    : >"$probe_dir/calls"
+    : >"$probe_dir/report"
+    TMPDIR=$probe_dir PATH=$scratch/bin:$PATH timeout 20 bash "$probe_dir/probe.sh" >"$probe_dir/out" 2>&1 || status=$?
     if [ "$after" != - ]; then
-        (cd "$tmp" && root=$(cat root-path) bash "$scratch/reports/$after") >>"$tmp/report" 2>&1 || true
+        (cd "$probe_dir" && root=$(cat root-path) bash "$scratch/reports/$after") >>"$probe_dir/report" 2>&1 || true
     fi
-    report=$(sed ':a; N; $!ba; s|\n| / |g' "$tmp/report")
-    if [ "$status" = "$want_status" ] && [[ $report =~ $want_report ]]; then
-        echo "PASS: $name"
-    else
-        echo "FAIL: $name: exit status $status (wanted $want_status), report '$report' (wanted /$want_report/)"
-        sed 's/^/    /' "$tmp/out"
-        failures=$((failures + 1))
-    fi
+    probe_check "$name" "$want_status" "$status" "$want_report" report \
+        "$(probe_lines "$probe_dir/report")" "$probe_dir/out"
 }
 
 # A scratch root, removed at exit; a kept one, with what root_mount needs in it.
@@ -147,5 +133,4 @@ mounted "$root/src/proc"
 : >"$TMPDIR/mountinfo"; mounted "${root}/src2"
 root_copy_tree "$top" && echo "copied: $(ls "$root/src")" >>"$TMPDIR/report"'
 
-echo "$((n - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+probe_summary
