@@ -63,14 +63,28 @@ background() {
 track() {
     e2e_pids+=("$1")
 }
-# stop PID: ends a background process now, and waits for it.
+# stop PID: ends a background process now, and waits for it. A child told to end between its
+# fork and its exec, while it still has bash's own handler for the signal, never sees it: it is
+# told again, for 5 s, until it has ended (a zombie, not yet waited for, or gone).
 stop() {
-    local i
+    local i n
     kill "$1" 2>/dev/null || true
+    for ((n = 0; n < 100; n++)); do
+        e2e_running "$1" || break
+        sleep 0.05
+        kill "$1" 2>/dev/null || true
+    done
     wait "$1" 2>/dev/null || true
     for i in "${!e2e_pids[@]}"; do
         [ "${e2e_pids[$i]}" != "$1" ] || unset 'e2e_pids[i]'
     done
+}
+# e2e_running PID: whether the process runs still, neither gone nor a zombie.
+e2e_running() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
 }
 # at_exit COMMAND [ARGUMENT...]: runs the command at exit, once the processes have ended.
 at_exit() {

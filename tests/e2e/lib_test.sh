@@ -64,6 +64,11 @@ expect "fail shows a log without the lines it was told to leave out" ci 1 '^FAIL
     fail no frame'
 expect "a script's status survives the clean-up of what it started" "" 3 '^$' \
     'background sleep 30; d=$(scratch_dir); exit 3'
+# A child told to end between its fork and its exec, while it still has bash's own handler for
+# the signal, never sees it: here a child that lets the first TERM pass.
+expect "stop ends a process that let the first TERM pass" "" 0 '^stopped$' \
+    'background bash -c "trap \"trap - TERM\" TERM; while :; do sleep 0.05; done"
+    sleep 0.5; stop "$!"; echo stopped >&2'
 expect "wait_until gives up on a condition that never holds" "" 4 '^gave up$' \
     'wait_until -n 3 -i 0 false || { echo gave up >&2; exit 4; }'
 expect "wait_until returns once the condition holds" "" 0 '^after 3 tries$' \
