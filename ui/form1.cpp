@@ -230,6 +230,13 @@ void Form1::leaveFullScreen() {
     const Qt::WindowStates state =
         (windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized)) | stateBeforeFullScreen_;
     if (!openedFullScreen_) {
+#ifdef Q_OS_WIN
+        // Windows' platform asks for the maximised state again as it takes the full screen's
+        // style away, and under Wine the window comes back normal all the same: from full
+        // screen to normal first, then maximised, as a user would.
+        if (state & Qt::WindowMaximized)
+            setWindowState(state & ~Qt::WindowMaximized);
+#endif
         setWindowState(state);
         return;
     }

@@ -39,13 +39,10 @@ nupura_add_window_test(tst_form1_announcements LINUX_ONLY "AT-SPI on an X server
                                 ${PROJECT_SOURCE_DIR}/scripts/with-xvfb
                        PLATFORM xcb ENVIRONMENT QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
                        SKIP_RETURN_CODE 77 NO_MEMCHECK)
-# Full screen: its keys, and opening and leaving it, here under the offscreen platform (opening
-# and leaving it on X11 and Wayland too: tests/ui/CMakeLists.txt); the program's own --full-screen
-# is in the app library. Under Wine's windows platform a window maximised, then full screen, comes
-# back normal from Esc (the row "from a maximised window"): a fault to look into before the test
-# runs there.
-nupura_add_window_test(tst_full_screen OFFSCREEN_ONLY "a maximised window comes back normal under Wine"
-                       LINK_LIBRARIES app)
+# Full screen: its keys, and opening and leaving it, here under the offscreen platform and
+# Windows' (opening and leaving it on X11 and Wayland too: tests/ui/CMakeLists.txt); the
+# program's own --full-screen is in the app library.
+nupura_add_window_test(tst_full_screen LINK_LIBRARIES app)
 # Acting once the window's first frame is shown, on a real desktop: X11 (Xvfb with openbox) and
 # Wayland (a headless Weston, tests/ui/CMakeLists.txt), each in servers of its own.
 nupura_add_window_test(tst_first_frame LINUX_ONLY "X11 and Wayland desktops"
