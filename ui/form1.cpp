@@ -67,10 +67,22 @@ QRect WorkArea(const QScreen& screen) {
                             screen.devicePixelRatio());
 }
 
-// The client area the window opens with: the layout's own place, at its own size times the
-// desktop's text factor (ui/text_factor.h), where the screen there has room for them, else the
-// largest scale of the layout that fits its available area with `frame` round it, moved onto it.
-QRect OpeningClientArea(QMargins frame) {
+// The least size the window lets itself be made on `screen` with `frame` round it
+// (LeastClientArea()): where the screen's free area holds 320 × 264 of the window's pixels with
+// the frame, that, with no question to the desktop of its scale.
+QSize LeastOnScreen(const QScreen& screen, QMargins frame) {
+    const QRect area = WorkArea(screen);
+    const QSize room = area.marginsRemoved(frame).size();
+    if (room.expandedTo(MinimumClientArea()) == room)
+        return MinimumClientArea();
+    return LeastClientArea(area, frame, DesktopAppliedTextFactor(screen.devicePixelRatio()));
+}
+
+// The client area the window opens with and its least size: the layout's own place, at its own
+// size times the desktop's text factor (ui/text_factor.h), where the screen there has room for
+// them, else the largest scale of the layout that fits its available area with `frame` round
+// it, moved onto it.
+std::pair<QRect, QSize> OpeningClientArea(QMargins frame) {
     const TwipRect& client = kForm1Layout.clientArea;
     const LayoutScale one;
     const QRect own(one.pixels(client.left), one.pixels(client.top), one.pixels(client.width),
@@ -79,12 +91,16 @@ QRect OpeningClientArea(QMargins frame) {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return own;
-    return OpeningGeometry(WorkArea(*screen), frame, own.topLeft(), TextScale(DesktopTextFactor()));
+        return {own, MinimumClientArea()};
+    const QSize least = LeastOnScreen(*screen, frame);
+    return {OpeningGeometry(WorkArea(*screen), frame, own.topLeft(), TextScale(DesktopTextFactor()),
+                            least),
+            least};
 }
 
 // Fits the shown, normal window to the frame the window system has given it: the size and place a
-// normal start gives it, at `place` where the frame allows, with that frame round it.
+// normal start gives it, at `place` where the frame allows, with that frame round it, and the
+// least size that frame leaves it.
 void FitToFrame(QWidget& form, QPoint place) {
     const QRect client = form.geometry();
     // The native window's, as the window system names it now: the widget keeps the frame it
@@ -93,8 +109,11 @@ void FitToFrame(QWidget& form, QPoint place) {
     QScreen* screen = form.screen();
     if (!screen)
         return;
+    const QSize least = LeastOnScreen(*screen, frame);
     const QRect fitted =
-        OpeningGeometry(WorkArea(*screen), frame, place, TextScale(DesktopTextFactor()));
+        OpeningGeometry(WorkArea(*screen), frame, place, TextScale(DesktopTextFactor()), least);
+    if (least != form.minimumSize())
+        form.setMinimumSize(least);
     if (PlacedByWindowSystem()) {
         // The compositor places the window, and the frame Qt draws round it there is known only
         // once it is shown: the window keeps the size of its first frame, which is then the size
@@ -111,14 +130,14 @@ void FitToFrame(QWidget& form, QPoint place) {
 Form1::Form1() {
     setWindowTitle(ToQString(kForm1Layout.title));
     setAccessibleName(ToQString(kForm1Layout.accessibleName));
-    // Never more than the screen has room for, unless that is less than two thirds of its size,
-    // the least it can be made.
-    const QRect area = OpeningClientArea(kFrameEstimate);
+    // Never more than the screen has room for, unless that is less than two thirds of its size at
+    // the desktop's scale, the least it can be made.
+    const auto [area, least] = OpeningClientArea(kFrameEstimate);
     if (PlacedByWindowSystem())
         resize(area.size());
     else
         setGeometry(area);
-    setMinimumSize(MinimumClientArea());
+    setMinimumSize(least);
     normalPlace_ = area.topLeft();
     // Once shown: the window takes the size and place a normal start gives with the frame it
     // actually has, from the place it asked for, as Esc gives them after --full-screen: the
