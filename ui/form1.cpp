@@ -208,13 +208,19 @@ Form1::~Form1() = default;
 // The normal window, still at the size of its first frame, fitted to the frame the window system
 // has given it, once it has told of one: a window manager may name its frame only a moment after
 // the first frame (KWin does for Xwayland's windows), and a frame not yet known is none. Until
-// then the window looks again every 50 ms, `looksLeft` times, and then fits itself with the frame
-// it knows.
+// then, and while the window manager has it iconic, the window looks again every 50 ms,
+// `looksLeft` times, and then fits itself with the frame it knows (unless it is still iconic).
 void Form1::fitOnceFramed(int looksLeft) {
-    if (windowState() != Qt::WindowNoState || size() != firstFrameSize_)
+    // A window manager may have the window iconic for a moment as it maps it, before it shows it
+    // (GNOME Shell on Xwayland, on a busy machine): a normal start still, looked at again until it
+    // is shown.
+    const bool iconic = windowState() == Qt::WindowMinimized;
+    if ((windowState() != Qt::WindowNoState && !iconic) || size() != firstFrameSize_ ||
+        (iconic && looksLeft == 0))
         return;
     const QWindow* native = windowHandle();
-    if (!PlacedByWindowSystem() && native && native->frameMargins().isNull() && looksLeft > 0) {
+    if ((iconic || (!PlacedByWindowSystem() && native && native->frameMargins().isNull())) &&
+        looksLeft > 0) {
         QTimer::singleShot(50, this, [this, looksLeft] { fitOnceFramed(looksLeft - 1); });
         return;
     }

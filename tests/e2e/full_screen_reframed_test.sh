@@ -50,7 +50,7 @@ wm_options=()
 case $case in
     scale-2) wm_options=(--title-bar 74) ;;
     scale-2-frames-late) wm_options=(--title-bar 74 --frames-late) ;;
-    large-text) wm_options=(--title-bar 74 --work-area 0,80,1280,720 --desktop-scale 2) ;;
+    large-text) wm_options=(--title-bar 74 --work-area "0,80,1280,720" --desktop-scale 2) ;;
     drops-maximised) wm_options=(--maps-maximised --drops-maximised) ;;
 esac
 background "$wm" "${wm_options[@]}" >"$dir/wm.log" 2>&1

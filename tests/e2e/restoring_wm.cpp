@@ -15,7 +15,7 @@
 //
 //   restoring_wm [--title-bar PIXELS] [--maps-maximised] [--drops-maximised]
 //                [--frames-late] [--work-area LEFT,TOP,WIDTH,HEIGHT]
-//                [--desktop-scale SCALE]
+//                [--desktop-scale SCALE] [--iconic-at-map]
 //
 // --maps-maximised maps every window maximised. --drops-maximised drops "maximised" from a
 // window's state while it is full screen, as some window managers do, and brings it back from
@@ -26,7 +26,8 @@
 // or wrong; it places nothing by it. --desktop-scale publishes the desktop's settings as GNOME's
 // settings manager does beside its window manager (the XSETTINGS protocol, owning
 // _XSETTINGS_S0): its scale as Gdk/WindowScalingFactor, after a string setting and a colour
-// that a reader must step over.
+// that a reader must step over. --iconic-at-map has a normal window iconic (WM_STATE) as it maps it
+// and for 400 ms after, as GNOME Shell on Xwayland may have a window that it has not yet shown.
 //
 // Runs on $DISPLAY until it is ended; exits 1 where another window manager runs there, 2 on a
 // usage error.
@@ -52,6 +53,7 @@ bool dropsMaximised = false;
 bool framesLate = false;
 std::vector<std::uint32_t> workArea;  // left, top, width, height, where one is published
 int desktopScale = 0;                 // published where above 0
+bool iconicAtMap = false;
 
 xcb_connection_t* connection;
 xcb_screen_t* screen;
@@ -211,8 +213,22 @@ void Map(xcb_window_t window) {
         }
         Configure(window, managed.maximised ? MaximisedArea() : managed.restore);
     }
+    // WM_STATE, as ICCCM has it: normal 1, iconic 3, and no icon window.
+    const xcb_atom_t wmState = Atom("WM_STATE");
+    const auto setWmState = [window, wmState](std::uint32_t state) {
+        const std::uint32_t value[2] = {state, XCB_WINDOW_NONE};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2,
+                            value);
+    };
+    const bool iconic = iconicAtMap && !managed.fullScreen;
+    setWmState(iconic ? 3 : 1);
     xcb_map_window(connection, window);
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    if (iconic) {
+        xcb_flush(connection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        setWmState(1);
+    }
     if (framesLate && !managed.fullScreen) {
         // The frame named a moment after the window has shown its first frame, with no new
         // geometry for it.
@@ -331,13 +347,15 @@ int main(int argc, char* argv[]) {
                 if (*at == ',')
                     ++at;
             }
+        } else if (option == "--iconic-at-map") {
+            iconicAtMap = true;
         } else if (option == "--desktop-scale" && n + 1 < argc) {
             desktopScale = static_cast<int>(std::strtol(argv[++n], nullptr, 10));
         } else {
             std::fputs(
                 "usage: restoring_wm [--title-bar PIXELS] [--maps-maximised] "
                 "[--drops-maximised] [--frames-late] [--work-area LEFT,TOP,WIDTH,HEIGHT] "
-                "[--desktop-scale SCALE]\n",
+                "[--desktop-scale SCALE] [--iconic-at-map]\n",
                 stderr);
             return 2;
         }

@@ -9,7 +9,7 @@
 # publishes the area it is told to.
 #
 #   tests/e2e/work_area_test.sh path/to/nupura path/to/restoring_wm \
-#       large-text|large-text-small|divided-again
+#       large-text|large-text-iconic|large-text-small|divided-again
 #
 # large-text: GNOME's Large Text (1.25) at 200 % on X11, as GNOME 48 gives it: Xft.dpi 240, which
 # Qt takes for a pixel ratio of 2.5, the desktop's scale 2 published as the X setting
@@ -17,7 +17,9 @@
 # the layout at two thirds of its size times the text factor, 800 × 660, and its frame would need
 # 734. The window's frame lies wholly in the free area, its minimum size with its frame fits in
 # it, and the minimum is not below the floor, two thirds of the layout at the desktop's scale
-# (640 × 528). large-text-small: the same with a free area of 400 × 300, smaller than the floor
+# (640 × 528). large-text-iconic: the same where the window manager has the window iconic for a
+# moment as it maps it, as GNOME Shell may on a busy machine: the window still fits itself to its
+# frame once shown, to the same client area. large-text-small: the same with a free area of 400 × 300, smaller than the floor
 # with its frame: the minimum is the floor, to the pixel, and the title bar is on the screen.
 # divided-again: at 200 % a free area of 640 × 400, the screen divided by its scale a second time
 # (KWin on Xwayland publishes one in another scale's units): not believed, the window opens as a
@@ -49,10 +51,16 @@ opened() {
     QT_QPA_PLATFORM=xcb background "$nupura" >"$dir/nupura.log" 2>&1
     pid=$!
     wid=$(window_named Form1 "$pid") || fail "no window titled Form1 appeared"
+    # Shown, no longer iconic (--iconic-at-map), before its geometry is judged.
+    wait_until normal_state "$wid" || fail "the window stayed iconic"
     local kept=
     wait_until -i 0.3 kept_window_geometry "$wid" kept || fail "the window kept changing: $kept"
     read -r state geometry < <(window_state "$wid") || fail "the window is gone"
     read -r width height left top < <(client_geometry "$wid") || fail "the window is gone"
+}
+# normal_state WINDOW: whether the window manager has the window in the normal state (WM_STATE).
+normal_state() {
+    xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal'
 }
 # closed: ends nupura and the window manager.
 closed() {
@@ -77,8 +85,12 @@ minimum() {
 xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t240\n')"
 
 case $case in
-    large-text)
-        opened 0,80,1280,720 --desktop-scale 2
+    large-text | large-text-iconic)
+        if [ "$case" = large-text-iconic ]; then
+            opened 0,80,1280,720 --desktop-scale 2 --iconic-at-map
+        else
+            opened 0,80,1280,720 --desktop-scale 2
+        fi
         echo "opened: $geometry, its frame from y $((top - title_bar)) to $((top + height))"
         if [ "$left" -lt 0 ] || [ $((left + width)) -gt 1280 ] ||
             [ $((top - title_bar)) -lt 80 ] || [ $((top + height)) -gt 800 ]; then
@@ -91,6 +103,12 @@ case $case in
         fi
         if [ "$min_width" -lt 640 ] || [ "$min_height" -lt 528 ]; then
             fail "the minimum size $min_width × $min_height is below the floor, 640 × 528"
+        fi
+        # The largest the free area holds with the frame, which the least size is too: 258 of
+        # the window's pixels below a title bar of 30 (74 / 2.5, rounded).
+        if [ "$geometry" != "783 × 645 at 190, 155" ] || [ "$min_width × $min_height" != "783 × 645" ]; then
+            fail "the window is $geometry, its minimum $min_width × $min_height, not" \
+                "783 × 645 at 190, 155 and a minimum of 783 × 645"
         fi
         ;;
     large-text-small)
