@@ -67,10 +67,22 @@ QRect WorkArea(const QScreen& screen) {
                             screen.devicePixelRatio());
 }
 
-// The client area the window opens with: the layout's own place, at its own size times the
-// desktop's text factor (ui/text_factor.h), where the screen there has room for them, else the
-// largest scale of the layout that fits its available area with `frame` round it, moved onto it.
-QRect OpeningClientArea(QMargins frame) {
+// The least size the window lets itself be made on `screen` with `frame` round it
+// (LeastClientArea()): where the screen's free area holds 320 × 264 of the window's pixels with
+// the frame, that, with no question to the desktop of its scale.
+QSize LeastOnScreen(const QScreen& screen, QMargins frame) {
+    const QRect area = WorkArea(screen);
+    const QSize room = area.marginsRemoved(frame).size();
+    if (room.expandedTo(MinimumClientArea()) == room)
+        return MinimumClientArea();
+    return LeastClientArea(area, frame, DesktopAppliedTextFactor(screen.devicePixelRatio()));
+}
+
+// The client area the window opens with and its least size: the layout's own place, at its own
+// size times the desktop's text factor (ui/text_factor.h), where the screen there has room for
+// them, else the largest scale of the layout that fits its available area with `frame` round
+// it, moved onto it.
+std::pair<QRect, QSize> OpeningClientArea(QMargins frame) {
     const TwipRect& client = kForm1Layout.clientArea;
     const LayoutScale one;
     const QRect own(one.pixels(client.left), one.pixels(client.top), one.pixels(client.width),
@@ -79,12 +91,16 @@ QRect OpeningClientArea(QMargins frame) {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return own;
-    return OpeningGeometry(WorkArea(*screen), frame, own.topLeft(), TextScale(DesktopTextFactor()));
+        return {own, MinimumClientArea()};
+    const QSize least = LeastOnScreen(*screen, frame);
+    return {OpeningGeometry(WorkArea(*screen), frame, own.topLeft(), TextScale(DesktopTextFactor()),
+                            least),
+            least};
 }
 
 // Fits the shown, normal window to the frame the window system has given it: the size and place a
-// normal start gives it, at `place` where the frame allows, with that frame round it.
+// normal start gives it, at `place` where the frame allows, with that frame round it, and the
+// least size that frame leaves it.
 void FitToFrame(QWidget& form, QPoint place) {
     const QRect client = form.geometry();
     // The native window's, as the window system names it now: the widget keeps the frame it
@@ -93,8 +109,11 @@ void FitToFrame(QWidget& form, QPoint place) {
     QScreen* screen = form.screen();
     if (!screen)
         return;
+    const QSize least = LeastOnScreen(*screen, frame);
     const QRect fitted =
-        OpeningGeometry(WorkArea(*screen), frame, place, TextScale(DesktopTextFactor()));
+        OpeningGeometry(WorkArea(*screen), frame, place, TextScale(DesktopTextFactor()), least);
+    if (least != form.minimumSize())
+        form.setMinimumSize(least);
     if (PlacedByWindowSystem()) {
         // The compositor places the window, and the frame Qt draws round it there is known only
         // once it is shown: the window keeps the size of its first frame, which is then the size
@@ -111,14 +130,14 @@ void FitToFrame(QWidget& form, QPoint place) {
 Form1::Form1() {
     setWindowTitle(ToQString(kForm1Layout.title));
     setAccessibleName(ToQString(kForm1Layout.accessibleName));
-    // Never more than the screen has room for, unless that is less than two thirds of its size,
-    // the least it can be made.
-    const QRect area = OpeningClientArea(kFrameEstimate);
+    // Never more than the screen has room for, unless that is less than two thirds of its size at
+    // the desktop's scale, the least it can be made.
+    const auto [area, least] = OpeningClientArea(kFrameEstimate);
     if (PlacedByWindowSystem())
         resize(area.size());
     else
         setGeometry(area);
-    setMinimumSize(MinimumClientArea());
+    setMinimumSize(least);
     normalPlace_ = area.topLeft();
     // Once shown: the window takes the size and place a normal start gives with the frame it
     // actually has, from the place it asked for, as Esc gives them after --full-screen: the
@@ -189,13 +208,19 @@ Form1::~Form1() = default;
 // The normal window, still at the size of its first frame, fitted to the frame the window system
 // has given it, once it has told of one: a window manager may name its frame only a moment after
 // the first frame (KWin does for Xwayland's windows), and a frame not yet known is none. Until
-// then the window looks again every 50 ms, `looksLeft` times, and then fits itself with the frame
-// it knows.
+// then, and while the window manager has it iconic, the window looks again every 50 ms,
+// `looksLeft` times, and then fits itself with the frame it knows (unless it is still iconic).
 void Form1::fitOnceFramed(int looksLeft) {
-    if (windowState() != Qt::WindowNoState || size() != firstFrameSize_)
+    // A window manager may have the window iconic for a moment as it maps it, before it shows it
+    // (GNOME Shell on Xwayland, on a busy machine): a normal start still, looked at again until it
+    // is shown.
+    const bool iconic = windowState() == Qt::WindowMinimized;
+    if ((windowState() != Qt::WindowNoState && !iconic) || size() != firstFrameSize_ ||
+        (iconic && looksLeft == 0))
         return;
     const QWindow* native = windowHandle();
-    if (!PlacedByWindowSystem() && native && native->frameMargins().isNull() && looksLeft > 0) {
+    if ((iconic || (!PlacedByWindowSystem() && native && native->frameMargins().isNull())) &&
+        looksLeft > 0) {
         QTimer::singleShot(50, this, [this, looksLeft] { fitOnceFramed(looksLeft - 1); });
         return;
     }

@@ -133,14 +133,32 @@ QSize MinimumClientArea() {
     return ScaledLayout{.scale = {2, 3}}.size();
 }
 
-QRect OpeningGeometry(QRect available, QMargins frame, QPoint place, LayoutScale wanted) {
+QSize LeastClientArea(QRect available, QMargins frame, double textFactor) {
+    constexpr int kFactorDenominator = 960;
+    const int factor =
+        std::isfinite(textFactor)
+            ? static_cast<int>(std::lround(std::clamp(textFactor, 1.0, 16.0) * kFactorDenominator))
+            : kFactorDenominator;
+    // Two thirds of the layout at the desktop's scale, in the window's pixels.
+    const LayoutScale floor(2 * kFactorDenominator, 3 * factor);
+    const LayoutScale enlarged(2, 3);
+    LayoutScale scale = LayoutScale::toFit(available.marginsRemoved(frame).size());
+    if (scale.factor() > enlarged.factor())
+        scale = enlarged;
+    if (scale.factor() < floor.factor())
+        scale = floor;
+    return ScaledLayout{.scale = scale}.size();
+}
+
+QRect OpeningGeometry(QRect available, QMargins frame, QPoint place, LayoutScale wanted,
+                      QSize least) {
     LayoutScale scale = LayoutScale::toFit(available.marginsRemoved(frame).size());
     if (scale.factor() > wanted.factor())
         scale = wanted;
     QSize size = ScaledLayout{.scale = scale}.size();
-    // The floor holds, however little room the screen reports.
-    if (size.width() < MinimumClientArea().width() || size.height() < MinimumClientArea().height())
-        return {Place(available, frame, place, MinimumClientArea()), MinimumClientArea()};
+    // The least size holds, however little room the screen reports.
+    if (size.width() < least.width() || size.height() < least.height())
+        return {Place(available, frame, place, least), least};
     // Each side is rounded on its own, so the size may hold the layout at a scale a little
     // smaller than the one it came from, with a pixel to spare; the size that layout takes is one
     // it fills exactly. Each step only shrinks the size.

@@ -93,13 +93,23 @@ struct ScaledLayout {
 // lines, which shrink by whole pixels, outgrow the labels.
 QSize MinimumClientArea();
 
+// The least client area the window lets itself be made on a screen whose area free for windows
+// is `available`, with a frame of `frame` round it, where the window's pixels are `textFactor`
+// times the desktop's for its larger text (Qt's on X11, from Xft.dpi; AppliedTextFactor()):
+// MinimumClientArea(), the floor times that factor, as far as the area holds it with the frame,
+// else the largest scale of the layout that it holds, but never less than the floor itself, the
+// layout at two thirds of its size at the desktop's scale (MinimumClientArea() over the factor),
+// which an area that is merely small leaves as it is. A factor below 1 counts as 1.
+QSize LeastClientArea(QRect available, QMargins frame, double textFactor = 1);
+
 // Where the window's client area opens on a screen whose area free for windows is `available`,
 // with a frame of `frame` round it, at `place` where it can: the layout at the scale `wanted`
 // (its own size by default) where that and the frame fit in the available area, else the largest
-// uniform scale of it that does, but never less than MinimumClientArea(); moved as little as
-// keeps the whole frame in the available area, or where the floor is too large for that, its
-// title bar and left edge.
-QRect OpeningGeometry(QRect available, QMargins frame, QPoint place, LayoutScale wanted = {});
+// uniform scale of it that does, but never less than `least` (the window's minimum size); moved
+// as little as keeps the whole frame in the available area, or where the least size is too large
+// for that, its title bar and left edge.
+QRect OpeningGeometry(QRect available, QMargins frame, QPoint place, LayoutScale wanted = {},
+                      QSize least = MinimumClientArea());
 
 // The area of a screen free for windows, of the one its desktop reports, `reported`, on the
 // screen whose whole area is `screen`, of `pixelRatio` device pixels to a pixel: the reported

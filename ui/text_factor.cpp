@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "ui/settings_portal.h"
+#include "ui/xsettings.h"
 
 namespace ui {
 
@@ -71,6 +72,18 @@ std::optional<double> KdeFontDpiFactor(const QStringList& files) {
         }
     }
     return std::nullopt;
+}
+
+double AppliedTextFactor(double pixelRatio, std::optional<int> desktopScale) {
+    if (!desktopScale || *desktopScale <= 0 || !std::isfinite(pixelRatio))
+        return 1;
+    return std::max(1.0, pixelRatio / *desktopScale);
+}
+
+double DesktopAppliedTextFactor(double pixelRatio) {
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        return 1;
+    return AppliedTextFactor(pixelRatio, DesktopXSettingsInteger("Gdk/WindowScalingFactor"));
 }
 
 double DesktopTextFactor() {

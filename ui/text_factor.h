@@ -49,6 +49,17 @@ TextFactorSource SourceOfTextFactor(const TextFactorSources& sources);
 // (forceFontDPIWayland before forceFontDPI, in [General]); nothing where none sets one above 0.
 std::optional<double> KdeFontDpiFactor(const QStringList& files);
 
+// How many times the desktop's scale Qt draws the window for the desktop's larger text, on a
+// screen of `pixelRatio` device pixels to a pixel, where the desktop's own scale is
+// `desktopScale`: on X11 Qt's pixel ratio comes from Xft.dpi, which GNOME sets to 96 × its scale
+// × its text factor, and the scale itself it publishes as the X setting Gdk/WindowScalingFactor.
+// The ratio over that scale, and at least 1; 1 where there is no scale above 0.
+double AppliedTextFactor(double pixelRatio, std::optional<int> desktopScale);
+
+// The same for a screen of `pixelRatio` on this run's desktop, with its scale as the desktop
+// publishes it now (on X11 only; 1 elsewhere, where Qt applies no text factor of its own).
+double DesktopAppliedTextFactor(double pixelRatio);
+
 // The desktop's text factor for this run, which Qt does not already apply: asked at the first
 // call (on Wayland, at most once the settings portal's time limit), remembered after it. 1 where
 // the desktop asks for nothing.

@@ -11,7 +11,7 @@
 # title bar on the screen.
 #
 #   tests/e2e/full_screen_reframed_test.sh path/to/nupura path/to/screen_check path/to/restoring_wm
-#       [scale-2 | scale-2-frames-late | drops-maximised]
+#       [scale-2 | scale-2-frames-late | large-text | drops-maximised]
 #
 # With no case: a 37-pixel title bar on a 1280 × 1024 screen, where a normal start gives the
 # window its own 480 × 396 and place. scale-2: a 74-pixel title bar on a 1280 × 800 screen at
@@ -19,6 +19,10 @@
 # manager keeps a normal window's frame on the screen, as GNOME Shell does: Esc gives the client
 # area a normal start gives, to the pixel. scale-2-frames-late: the same where the window manager
 # names the frame only a moment after the window's first frame, as KWin does on Xwayland.
+# large-text: the same at 200 % with GNOME's Large Text, as GNOME 48 gives it on X11 (Xft.dpi 240,
+# a pixel ratio of 2.5, the desktop's scale 2 published as Gdk/WindowScalingFactor, a free area
+# of 1280 × 720 below an 80-pixel top bar), where the window's least size is what the free area
+# holds with the frame: Esc gives a normal start's client area there too, not the floor.
 # drops-maximised: a window manager that maps the window
 # maximised and drops "maximised" while the window is full screen: F11, then Esc, gives the window
 # back maximised, from its own memory of the state it left.
@@ -29,7 +33,7 @@
 set -euo pipefail
 . "$(dirname "$0")/../../scripts/lib/e2e.sh"
 case ${4:-} in
-    scale-2 | scale-2-frames-late) NUPURA_XVFB_SCREEN=1280x800x24 rerun_under_xvfb "$@" ;;
+    scale-2 | scale-2-frames-late | large-text) NUPURA_XVFB_SCREEN=1280x800x24 rerun_under_xvfb "$@" ;;
     '' | drops-maximised) NUPURA_XVFB_SCREEN=1280x1024x24 rerun_under_xvfb "$@" ;;
     *) fail "unknown case '$4'" ;;
 esac
@@ -46,11 +50,15 @@ wm_options=()
 case $case in
     scale-2) wm_options=(--title-bar 74) ;;
     scale-2-frames-late) wm_options=(--title-bar 74 --frames-late) ;;
+    large-text) wm_options=(--title-bar 74 --work-area "0,80,1280,720" --desktop-scale 2) ;;
     drops-maximised) wm_options=(--maps-maximised --drops-maximised) ;;
 esac
 background "$wm" "${wm_options[@]}" >"$dir/wm.log" 2>&1
 wait_until -p $! wm_running || fail "the window manager did not start"
 [[ $case != scale-2* ]] || export QT_SCALE_FACTOR=2
+if [ "$case" = large-text ]; then
+    xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t240\n')"
+fi
 
 # settled WINDOW: waits until the window's geometry holds still for a second, then sets state and
 # geometry to what it is: a window manager may name the frame a moment after the window is shown,
@@ -93,7 +101,7 @@ if [ "$case" = drops-maximised ]; then
     exit 0
 fi
 
-if [[ $case == scale-2* ]]; then
+if [[ $case == scale-2* ]] || [ "$case" = large-text ]; then
     # A normal start's client area, as the window keeps it once it has fitted itself to its
     # frame.
     QT_QPA_PLATFORM=xcb background "$nupura" >"$dir/normal.log" 2>&1

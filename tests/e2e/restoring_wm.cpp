@@ -15,6 +15,7 @@
 //
 //   restoring_wm [--title-bar PIXELS] [--maps-maximised] [--drops-maximised]
 //                [--frames-late] [--work-area LEFT,TOP,WIDTH,HEIGHT]
+//                [--desktop-scale SCALE] [--iconic-at-map]
 //
 // --maps-maximised maps every window maximised. --drops-maximised drops "maximised" from a
 // window's state while it is full screen, as some window managers do, and brings it back from
@@ -22,7 +23,11 @@
 // window's frame (_NET_FRAME_EXTENTS) only 400 ms after mapping it, as KWin does for Xwayland's
 // windows, with no configure that tells the window. --work-area publishes that
 // area of the screen as free for windows (_NET_WORKAREA), as a desktop with panels does, right
-// or wrong; it places nothing by it.
+// or wrong; it places nothing by it. --desktop-scale publishes the desktop's settings as GNOME's
+// settings manager does beside its window manager (the XSETTINGS protocol, owning
+// _XSETTINGS_S0): its scale as Gdk/WindowScalingFactor, after a string setting and a colour
+// that a reader must step over. --iconic-at-map has a normal window iconic (WM_STATE) as it maps it
+// and for 400 ms after, as GNOME Shell on Xwayland may have a window that it has not yet shown.
 //
 // Runs on $DISPLAY until it is ended; exits 1 where another window manager runs there, 2 on a
 // usage error.
@@ -47,6 +52,8 @@ bool mapsMaximised = false;
 bool dropsMaximised = false;
 bool framesLate = false;
 std::vector<std::uint32_t> workArea;  // left, top, width, height, where one is published
+int desktopScale = 0;                 // published where above 0
+bool iconicAtMap = false;
 
 xcb_connection_t* connection;
 xcb_screen_t* screen;
@@ -206,8 +213,22 @@ void Map(xcb_window_t window) {
         }
         Configure(window, managed.maximised ? MaximisedArea() : managed.restore);
     }
+    // WM_STATE, as ICCCM has it: normal 1, iconic 3, and no icon window.
+    const xcb_atom_t wmState = Atom("WM_STATE");
+    const auto setWmState = [window, wmState](std::uint32_t state) {
+        const std::uint32_t value[2] = {state, XCB_WINDOW_NONE};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2,
+                            value);
+    };
+    const bool iconic = iconicAtMap && !managed.fullScreen;
+    setWmState(iconic ? 3 : 1);
     xcb_map_window(connection, window);
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    if (iconic) {
+        xcb_flush(connection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        setWmState(1);
+    }
     if (framesLate && !managed.fullScreen) {
         // The frame named a moment after the window has shown its first frame, with no new
         // geometry for it.
@@ -271,6 +292,41 @@ void StateAsked(const xcb_client_message_event_t& message) {
     MakeFullScreen(message.window, managed, fullScreen);
 }
 
+// The desktop's settings in the XSETTINGS protocol's form, least significant byte first: a
+// theme's name, a colour, and the scale.
+std::vector<std::uint8_t> DesktopSettings(int scale) {
+    std::vector<std::uint8_t> bytes;
+    const auto number = [&bytes](std::uint32_t value, int size) {
+        for (int n = 0; n < size; ++n)
+            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * n)));
+    };
+    const auto text = [&bytes, &number](std::string_view value) {
+        bytes.insert(bytes.end(), value.begin(), value.end());
+        number(0, static_cast<int>((4 - value.size() % 4) % 4));
+    };
+    const auto named = [&number, &text](std::uint8_t kind, std::string_view name) {
+        number(kind, 1);
+        number(0, 1);
+        number(static_cast<std::uint32_t>(name.size()), 2);
+        text(name);
+        number(0, 4);  // the serial of its last change
+    };
+    number(0, 4);  // the byte order, least significant first, and three unused bytes
+    number(1, 4);  // the serial
+    number(3, 4);  // how many settings
+    named(1, "Net/ThemeName");
+    number(7, 4);
+    text("Adwaita");
+    named(2, "Gtk/Colour");
+    number(0xffff, 2);
+    number(0, 2);
+    number(0, 2);
+    number(0xffff, 2);
+    named(0, "Gdk/WindowScalingFactor");
+    number(static_cast<std::uint32_t>(scale), 4);
+    return bytes;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -291,10 +347,15 @@ int main(int argc, char* argv[]) {
                 if (*at == ',')
                     ++at;
             }
+        } else if (option == "--iconic-at-map") {
+            iconicAtMap = true;
+        } else if (option == "--desktop-scale" && n + 1 < argc) {
+            desktopScale = static_cast<int>(std::strtol(argv[++n], nullptr, 10));
         } else {
             std::fputs(
                 "usage: restoring_wm [--title-bar PIXELS] [--maps-maximised] "
-                "[--drops-maximised] [--frames-late] [--work-area LEFT,TOP,WIDTH,HEIGHT]\n",
+                "[--drops-maximised] [--frames-late] [--work-area LEFT,TOP,WIDTH,HEIGHT] "
+                "[--desktop-scale SCALE] [--iconic-at-map]\n",
                 stderr);
             return 2;
         }
@@ -339,6 +400,17 @@ int main(int argc, char* argv[]) {
                             XCB_ATOM_CARDINAL, 32, 4, workArea.data());
     }
     SetAtoms(screen->root, Atom("_NET_SUPPORTED"), supported);
+    if (desktopScale > 0) {
+        // The settings on a window of their own, which owns the selection that names it.
+        const std::vector<std::uint8_t> settings = DesktopSettings(desktopScale);
+        const xcb_atom_t settingsAtom = Atom("_XSETTINGS_SETTINGS");
+        const xcb_window_t manager = xcb_generate_id(connection);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, manager, screen->root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, manager, settingsAtom, settingsAtom,
+                            8, static_cast<std::uint32_t>(settings.size()), settings.data());
+        xcb_set_selection_owner(connection, manager, Atom("_XSETTINGS_S0"), XCB_CURRENT_TIME);
+    }
     xcb_flush(connection);
 
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {

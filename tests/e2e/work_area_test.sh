@@ -8,14 +8,22 @@
 # 74-pixel title bars, under the tests' own window manager (tests/e2e/restoring_wm.cpp), which
 # publishes the area it is told to.
 #
-#   tests/e2e/work_area_test.sh path/to/nupura path/to/restoring_wm large-text|divided-again
+#   tests/e2e/work_area_test.sh path/to/nupura path/to/restoring_wm \
+#       large-text|large-text-iconic|large-text-small|divided-again
 #
-# large-text: GNOME's Large Text (1.25) at 200 %, which X11's Xft.dpi 240 gives Qt as a pixel
-# ratio of 2.5 (here QT_SCALE_FACTOR=2.5), below a top bar of 64 pixels: the window's frame lies
-# wholly in the free area, and its minimum size and frame fit in it. divided-again: at 200 % a
-# free area of 640 × 400, the screen divided by its scale a second time (KWin on Xwayland
-# publishes one in another scale's units): not believed, the window opens as a normal start does
-# where the desktop reports no free area, to the pixel.
+# large-text: GNOME's Large Text (1.25) at 200 % on X11, as GNOME 48 gives it: Xft.dpi 240, which
+# Qt takes for a pixel ratio of 2.5, the desktop's scale 2 published as the X setting
+# Gdk/WindowScalingFactor, and a top bar of 80 pixels, which leaves a free area 720 pixels high:
+# the layout at two thirds of its size times the text factor, 800 × 660, and its frame would need
+# 734. The window's frame lies wholly in the free area, its minimum size with its frame fits in
+# it, and the minimum is not below the floor, two thirds of the layout at the desktop's scale
+# (640 × 528). large-text-iconic: the same where the window manager has the window iconic for a
+# moment as it maps it, as GNOME Shell may on a busy machine: the window still fits itself to its
+# frame once shown, to the same client area. large-text-small: the same with a free area of 400 × 300, smaller than the floor
+# with its frame: the minimum is the floor, to the pixel, and the title bar is on the screen.
+# divided-again: at 200 % a free area of 640 × 400, the screen divided by its scale a second time
+# (KWin on Xwayland publishes one in another scale's units): not believed, the window opens as a
+# normal start does where the desktop reports no free area, to the pixel.
 #
 # Starts an Xvfb server (scripts/with-xvfb) and the window manager, and ends them, and the
 # program, at the end. Skips (exits 77, which ctest counts as skipped; fails in CI) only where no
@@ -32,21 +40,27 @@ show_on_failure "the window manager's output" "$dir/wm.log"
 show_on_failure "nupura's output" "$dir/nupura.log"
 title_bar=74
 
-# opened [WORK AREA]: starts the window manager (publishing the work area "LEFT,TOP,WIDTH,HEIGHT"
-# where one is given) and nupura, and waits until the window's geometry holds still: its id in
+# opened [WORK AREA [WINDOW MANAGER'S OPTION...]]: starts the window manager (publishing the work
+# area "LEFT,TOP,WIDTH,HEIGHT" where one is given, with the further options) and nupura, and waits until the window's geometry holds still: its id in
 # wid, its process in pid and the window manager's in wm_pid, its state and client area in state
 # and geometry, and the client area's numbers in width, height, left and top.
 opened() {
-    background "$wm" --title-bar "$title_bar" ${1:+--work-area "$1"} >"$dir/wm.log" 2>&1
+    background "$wm" --title-bar "$title_bar" ${1:+--work-area "$1"} "${@:2}" >"$dir/wm.log" 2>&1
     wm_pid=$!
     wait_until -p "$wm_pid" wm_running || fail "the window manager did not start"
     QT_QPA_PLATFORM=xcb background "$nupura" >"$dir/nupura.log" 2>&1
     pid=$!
     wid=$(window_named Form1 "$pid") || fail "no window titled Form1 appeared"
+    # Shown, no longer iconic (--iconic-at-map), before its geometry is judged.
+    wait_until normal_state "$wid" || fail "the window stayed iconic"
     local kept=
     wait_until -i 0.3 kept_window_geometry "$wid" kept || fail "the window kept changing: $kept"
     read -r state geometry < <(window_state "$wid") || fail "the window is gone"
     read -r width height left top < <(client_geometry "$wid") || fail "the window is gone"
+}
+# normal_state WINDOW: whether the window manager has the window in the normal state (WM_STATE).
+normal_state() {
+    xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal'
 }
 # closed: ends nupura and the window manager.
 closed() {
@@ -56,27 +70,59 @@ closed() {
     xprop -root -remove _NET_SUPPORTING_WM_CHECK
     xprop -root -remove _NET_WORKAREA
 }
+# minimum: the window's minimum size as it asks for it (WM_NORMAL_HINTS), in min_width and
+# min_height.
+minimum() {
+    local hints
+    hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
+    read -r min_width min_height < <(sed -n \
+        's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
+    [ -n "${min_height:-}" ] || fail "no minimum size in $hints"
+    echo "minimum size: $min_width × $min_height"
+}
+# GNOME's Large Text at 200 %: Xft.dpi 240 for Qt, and the desktop's scale from the settings
+# that the window manager publishes beside it (--desktop-scale).
+xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t240\n')"
 
 case $case in
-    large-text)
-        export QT_SCALE_FACTOR=2.5
-        opened 0,64,1280,736
+    large-text | large-text-iconic)
+        if [ "$case" = large-text-iconic ]; then
+            opened 0,80,1280,720 --desktop-scale 2 --iconic-at-map
+        else
+            opened 0,80,1280,720 --desktop-scale 2
+        fi
         echo "opened: $geometry, its frame from y $((top - title_bar)) to $((top + height))"
         if [ "$left" -lt 0 ] || [ $((left + width)) -gt 1280 ] ||
-            [ $((top - title_bar)) -lt 64 ] || [ $((top + height)) -gt 800 ]; then
+            [ $((top - title_bar)) -lt 80 ] || [ $((top + height)) -gt 800 ]; then
             fail "the window's frame, $geometry below a title bar of $title_bar, is not" \
-                "within the free area 1280 × 736 at 0, 64"
+                "within the free area 1280 × 720 at 0, 80"
         fi
-        hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
-        read -r min_width min_height < <(sed -n \
-            's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
-        [ -n "${min_height:-}" ] || fail "no minimum size in $hints"
-        echo "minimum size: $min_width × $min_height"
-        if [ "$min_width" -gt 1280 ] || [ $((min_height + title_bar)) -gt 736 ]; then
-            fail "the minimum size $min_width × $min_height and its frame do not fit in 1280 × 736"
+        minimum
+        if [ "$min_width" -gt 1280 ] || [ $((min_height + title_bar)) -gt 720 ]; then
+            fail "the minimum size $min_width × $min_height and its frame do not fit in 1280 × 720"
+        fi
+        if [ "$min_width" -lt 640 ] || [ "$min_height" -lt 528 ]; then
+            fail "the minimum size $min_width × $min_height is below the floor, 640 × 528"
+        fi
+        # The largest the free area holds with the frame, which the least size is too: 258 of
+        # the window's pixels below a title bar of 30 (74 / 2.5, rounded).
+        if [ "$geometry" != "783 × 645 at 190, 155" ] || [ "$min_width × $min_height" != "783 × 645" ]; then
+            fail "the window is $geometry, its minimum $min_width × $min_height, not" \
+                "783 × 645 at 190, 155 and a minimum of 783 × 645"
+        fi
+        ;;
+    large-text-small)
+        opened 0,0,400,300 --desktop-scale 2
+        echo "opened: $geometry"
+        minimum
+        [ "$min_width × $min_height" = "640 × 528" ] ||
+            fail "the minimum size is $min_width × $min_height, not the floor, 640 × 528"
+        if [ "$top" -lt "$title_bar" ] || [ "$left" -lt 0 ]; then
+            fail "the window's title bar is off the screen: $geometry"
         fi
         ;;
     divided-again)
+        xprop -root -remove RESOURCE_MANAGER
         export QT_SCALE_FACTOR=2
         opened
         normal=$geometry

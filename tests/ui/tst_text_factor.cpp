@@ -3,19 +3,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The desktop's text factor: the size the window opens at for a factor, bounded by the screen's
-// free area and the window's floor; where the factor comes from on each platform and desktop;
-// and KDE's font DPI read from its font settings.
+// free area and the window's floor; the least size it lets itself be made where Qt applies a
+// factor, and how much of Qt's pixel ratio that factor is; where the factor comes from on each
+// platform and desktop; KDE's font DPI read from its font settings, and the X desktop's settings
+// as a settings manager publishes them.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
 #include "ui/scaled_layout.h"
 #include "ui/text_factor.h"
+#include "ui/xsettings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,11 +29,77 @@ namespace {
 
 using Source = ui::TextFactorSource;
 using OptionalFactor = std::optional<double>;
+using OptionalInteger = std::optional<int>;
+
+// Settings in the XSETTINGS protocol's form, in either byte order, built a setting at a time.
+class Settings {
+  public:
+    explicit Settings(bool mostFirst = false) : mostFirst_(mostFirst) {
+        bytes_.append(mostFirst ? '\1' : '\0');
+        bytes_.append(3, '\0');
+        number(7, 4);  // the serial
+        number(0, 4);  // how many settings, counted as they are added
+    }
+
+    Settings& integer(QByteArrayView name, int value) {
+        named(0, name);
+        number(static_cast<quint32>(value), 4);
+        return counted();
+    }
+    Settings& string(QByteArrayView name, QByteArrayView value) {
+        named(1, name);
+        number(static_cast<quint32>(value.size()), 4);
+        text(value);
+        return counted();
+    }
+    Settings& colour(QByteArrayView name) {
+        named(2, name);
+        for (const quint32 channel : {0xffffU, 0x8000U, 0U, 0xffffU})
+            number(channel, 2);
+        return counted();
+    }
+    Settings& kind(quint8 kind, QByteArrayView name) {
+        named(kind, name);
+        number(0, 4);
+        return counted();
+    }
+    QByteArray bytes() const { return bytes_; }
+
+  private:
+    void number(quint32 value, int size) {
+        for (int n = 0; n < size; ++n) {
+            const int shift = 8 * (mostFirst_ ? size - 1 - n : n);
+            bytes_.append(static_cast<char>((value >> shift) & 0xff));
+        }
+    }
+    void text(QByteArrayView value) {
+        bytes_.append(value);
+        bytes_.append((4 - value.size() % 4) % 4, '\0');
+    }
+    void named(quint8 kind, QByteArrayView name) {
+        number(kind, 1);
+        number(0, 1);
+        number(static_cast<quint32>(name.size()), 2);
+        text(name);
+        number(3, 4);  // the serial of its last change
+    }
+    Settings& counted() {
+        ++count_;
+        const quint32 value = mostFirst_ ? qToBigEndian(count_) : qToLittleEndian(count_);
+        std::memcpy(bytes_.data() + 8, &value, sizeof value);
+        return *this;
+    }
+
+    QByteArray bytes_;
+    quint32 count_ = 0;
+    bool mostFirst_;
+};
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Source)
 Q_DECLARE_METATYPE(OptionalFactor)
+Q_DECLARE_METATYPE(OptionalInteger)
 
 class TestTextFactor final : public QObject {
     Q_OBJECT
@@ -35,10 +107,16 @@ class TestTextFactor final : public QObject {
   private Q_SLOTS:
     void openingSize_data();
     void openingSize();
+    void leastSize_data();
+    void leastSize();
+    void appliedTextFactor_data();
+    void appliedTextFactor();
     void source_data();
     void source();
     void kdeFontDpi_data();
     void kdeFontDpi();
+    void xsettingsInteger_data();
+    void xsettingsInteger();
 };
 
 void TestTextFactor::openingSize_data() {
@@ -85,6 +163,79 @@ void TestTextFactor::openingSize() {
     QCOMPARE(ui::ScaledLayout::forClientArea(opened.size()).size(), opened.size());
     QVERIFY(opened.width() >= ui::MinimumClientArea().width());
     QVERIFY(opened.height() >= ui::MinimumClientArea().height());
+}
+
+void TestTextFactor::leastSize_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QSize>("least");
+    // GNOME 48 on X11 at 200 % with Large Text, in the window's pixels at Qt's ratio of 2.5: a
+    // 1280 × 800 screen below an 80-pixel top bar, a 74-pixel title bar. 320 × 264 and the title
+    // bar take 734 of the 720 pixels; the floor, 256 × 211, would leave the window smaller than
+    // the area holds.
+    const QRect gnomeLargeText(0, 32, 512, 288);
+    const QMargins titleBar(0, 30, 0, 0);
+    QTest::newRow("Large Text at 200 %: as large as the free area holds")
+        << gnomeLargeText << titleBar << 1.25 << QSize(313, 258);
+    QTest::newRow("Large Text at 200 % with Qt's own guess of a frame")
+        << gnomeLargeText << QMargins(4, 32, 4, 4) << 1.25 << QSize(305, 252);
+    QTest::newRow("Large Text at 100 %: room for the floor times the factor")
+        << QRect(0, 26, 1024, 614) << QMargins(0, 30, 0, 0) << 1.25 << QSize(320, 264);
+    QTest::newRow("Large Text on a free area that is merely small: the floor")
+        << QRect(0, 0, 160, 120) << titleBar << 1.25 << QSize(256, 211);
+    QTest::newRow("twice the text, a small free area: the floor")
+        << QRect(0, 0, 160, 120) << titleBar << 2.0 << QSize(160, 132);
+    QTest::newRow("no factor on a small free area: the floor, 320 × 264")
+        << QRect(0, 0, 160, 120) << titleBar << 1.0 << QSize(320, 264);
+    QTest::newRow("no factor on a free area just too small: still the floor")
+        << QRect(0, 0, 400, 290) << titleBar << 1.0 << QSize(320, 264);
+    QTest::newRow("a factor below 1 counts as 1")
+        << QRect(0, 0, 160, 120) << titleBar << 0.8 << QSize(320, 264);
+    QTest::newRow("a factor that is no number counts as 1")
+        << QRect(0, 0, 160, 120) << titleBar << std::numeric_limits<double>::quiet_NaN()
+        << QSize(320, 264);
+}
+
+// The least size the window lets itself be made: the floor times Qt's text factor where the free
+// area holds that with the frame, else what it holds, never below the floor at the desktop's
+// scale. The window then opens within the free area wherever that holds the floor with its frame,
+// at least at its least size.
+void TestTextFactor::leastSize() {
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(double, factor);
+    QFETCH(QSize, least);
+    QCOMPARE(ui::LeastClientArea(available, frame, factor), least);
+    const QRect opened = ui::OpeningGeometry(available, frame, QPoint(76, 101), {}, least);
+    QVERIFY(opened.width() >= least.width() && opened.height() >= least.height());
+    const QSize room = available.marginsRemoved(frame).size();
+    if (room.expandedTo(least) == room)
+        QVERIFY(available.contains(opened.marginsAdded(frame)));
+    else
+        QCOMPARE(opened.size(), least);
+}
+
+void TestTextFactor::appliedTextFactor_data() {
+    QTest::addColumn<double>("pixelRatio");
+    QTest::addColumn<OptionalInteger>("desktopScale");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("Large Text at 200 %") << 2.5 << OptionalInteger(2) << 1.25;
+    QTest::newRow("Large Text at 100 %") << 1.25 << OptionalInteger(1) << 1.25;
+    QTest::newRow("200 %, no larger text") << 2.0 << OptionalInteger(2) << 1.0;
+    QTest::newRow("a ratio below the scale: none") << 1.5 << OptionalInteger(2) << 1.0;
+    QTest::newRow("no scale published: none") << 2.5 << OptionalInteger() << 1.0;
+    QTest::newRow("a scale of 0: none") << 2.5 << OptionalInteger(0) << 1.0;
+    QTest::newRow("a ratio that is no number: none")
+        << std::numeric_limits<double>::quiet_NaN() << OptionalInteger(2) << 1.0;
+}
+
+// How much of Qt's pixel ratio is the desktop's larger text: the ratio over the desktop's scale.
+void TestTextFactor::appliedTextFactor() {
+    QFETCH(double, pixelRatio);
+    QFETCH(OptionalInteger, desktopScale);
+    QFETCH(double, factor);
+    QCOMPARE(ui::AppliedTextFactor(pixelRatio, desktopScale), factor);
 }
 
 void TestTextFactor::source_data() {
@@ -184,6 +335,62 @@ void TestTextFactor::kdeFontDpi() {
         file.write(files[n].toUtf8());
     }
     QCOMPARE(ui::KdeFontDpiFactor(paths), factor);
+}
+
+void TestTextFactor::xsettingsInteger_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<OptionalInteger>("value");
+    const QByteArray scale = "Gdk/WindowScalingFactor";
+    // As a settings manager publishes them: strings, colours and integers, names of every
+    // length that padding can follow.
+    const auto desktop = [](bool mostFirst) {
+        return Settings(mostFirst)
+            .string("Net/ThemeName", "Adwaita")
+            .colour("Gtk/Color")
+            .integer("Xft/DPI", 245760)
+            .string("Gtk/FontName", "Cantarell 11")
+            .integer("Gdk/WindowScalingFactor", 2)
+            .integer("Gdk/UnscaledDPI", 122880)
+            .bytes();
+    };
+    QTest::newRow("the scale after strings and a colour")
+        << desktop(false) << scale << OptionalInteger(2);
+    QTest::newRow("most significant byte first") << desktop(true) << scale << OptionalInteger(2);
+    QTest::newRow("the last setting")
+        << desktop(false) << "Gdk/UnscaledDPI"_ba << OptionalInteger(122880);
+    QTest::newRow("not there") << desktop(false) << "Gdk/Scale"_ba << OptionalInteger();
+    QTest::newRow("a name that only begins another's")
+        << desktop(false) << "Gdk/Window"_ba << OptionalInteger();
+    QTest::newRow("a string, not an integer")
+        << desktop(false) << "Net/ThemeName"_ba << OptionalInteger();
+    QTest::newRow("a colour, not an integer")
+        << desktop(false) << "Gtk/Color"_ba << OptionalInteger();
+    QTest::newRow("a negative integer") << Settings().integer("Gdk/WindowScalingFactor", -1).bytes()
+                                        << scale << OptionalInteger(-1);
+    // The last setting, Gdk/UnscaledDPI, takes 28 bytes.
+    const QByteArray whole = desktop(false);
+    QTest::newRow("cut off within the scale's value")
+        << whole.first(whole.size() - 28 - 2) << scale << OptionalInteger();
+    QTest::newRow("cut off within the header") << whole.first(6) << scale << OptionalInteger();
+    QTest::newRow("none at all") << QByteArray() << scale << OptionalInteger();
+    QTest::newRow("a kind of setting not known before it: where it ends cannot be told")
+        << Settings().kind(9, "Odd/Setting").integer("Gdk/WindowScalingFactor", 2).bytes() << scale
+        << OptionalInteger();
+    QByteArray overcounted = Settings().integer("Gdk/WindowScalingFactor", 2).bytes();
+    overcounted[8] = 5;
+    QTest::newRow("more settings counted than there are, the scale among them")
+        << overcounted << scale << OptionalInteger(2);
+    QTest::newRow("more settings counted than there are, the name not among them")
+        << overcounted << "Gdk/UnscaledDPI"_ba << OptionalInteger();
+}
+
+// One integer of the X desktop's settings, read from the settings manager's property.
+void TestTextFactor::xsettingsInteger() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QByteArray, name);
+    QFETCH(OptionalInteger, value);
+    QCOMPARE(ui::XSettingsInteger(settings, name), value);
 }
 
 QTEST_GUILESS_MAIN(TestTextFactor)
