@@ -23,9 +23,7 @@ nupura_add_window_test(tst_form1_palette OFFSCREEN_ONLY "Fusion's button colour"
 nupura_add_window_test(tst_form1_scaling OFFSCREEN_ONLY "the offscreen platform's screens")
 nupura_add_window_test(tst_form1_marks)
 nupura_add_window_test(tst_form1_focus)
-# Under Wine the windowsvista style's focus on a button in a dark palette changes no pixel (its
-# rows "windowsvista, dark, button"): a fault to look into before the test runs there.
-nupura_add_window_test(tst_looks LINUX_ONLY "windowsvista's dark button focus fails under Wine")
+nupura_add_window_test(tst_looks)
 nupura_add_window_test(tst_grid_cells)
 # A platform theme of the test's own, built into it (Qt's platform abstraction, a private API),
 # chosen by QT_QPA_PLATFORMTHEME as a Linux desktop's theme is, against Linux's reference images.
