@@ -46,8 +46,8 @@ void KeepStyleFocusFrameOff(QWidget& control) {
     // A frame the style made before; and, once the style has heard of the focus, the one it may
     // have made for it, before the window paints it.
     filter->watchFrames();
-    QMetaObject::invokeMethod(
-        filter, [filter] { filter->watchFrames(); }, Qt::QueuedConnection);
+    const auto watchAgain = [filter] { filter->watchFrames(); };
+    QMetaObject::invokeMethod(filter, watchAgain, Qt::QueuedConnection);
 }
 
 }  // namespace ui
