@@ -4,13 +4,13 @@
 
 # Window tests: one Qt Test executable from one source file, run under ctest.
 #
-#   nupura_add_qt_test(<name> [NAME_PREFIX <prefix>] [SOURCES <file>...]
+#   nupura_add_qt_test(<name> [NAME_PREFIX <prefix>] [SOURCE <file>] [SOURCES <file>...]
 #                      [LINK_LIBRARIES <target>...] [TIMEOUT <seconds>]
 #                      [PLATFORM <platform>] [ENVIRONMENT <NAME=value>...]
 #                      [LAUNCHER <command>...] [SKIP_RETURN_CODE <code>]
 #                      [NO_MEMCHECK] [MEMCHECK_TIMEOUT <seconds>])
 #
-# builds the executable <name> from <name>.cpp and SOURCES, with automoc, linked to the window
+# builds the executable <name> from SOURCE (<name>.cpp by default) and SOURCES, with automoc, linked to the window
 # (ui), Qt Test, the project's options and LINK_LIBRARIES, and adds the test <prefix>.<name>
 # (<name> without a prefix) that runs it on Qt's PLATFORM (offscreen by default) with the
 # ENVIRONMENT besides, within TIMEOUT (120 seconds by default). LAUNCHER runs it through the
@@ -26,7 +26,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/NupuraMemcheck.cmake)
 
 function(nupura_add_qt_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "NO_MEMCHECK"
-                          "NAME_PREFIX;TIMEOUT;PLATFORM;SKIP_RETURN_CODE;MEMCHECK_TIMEOUT"
+                          "NAME_PREFIX;SOURCE;TIMEOUT;PLATFORM;SKIP_RETURN_CODE;MEMCHECK_TIMEOUT"
                           "SOURCES;LINK_LIBRARIES;ENVIRONMENT;LAUNCHER")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "nupura_add_qt_test: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
@@ -47,9 +47,12 @@ function(nupura_add_qt_test name)
     if(NOT arg_MEMCHECK_TIMEOUT)
         set(arg_MEMCHECK_TIMEOUT 900)
     endif()
+    if(NOT arg_SOURCE)
+        set(arg_SOURCE ${name}.cpp)
+    endif()
     set(environment QT_QPA_PLATFORM=${arg_PLATFORM} ${arg_ENVIRONMENT})
 
-    add_executable(${name} ${name}.cpp ${arg_SOURCES})
+    add_executable(${name} ${arg_SOURCE} ${arg_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ui ${arg_LINK_LIBRARIES} Qt6::Test nupura_options)
 
@@ -72,24 +75,34 @@ endfunction()
 # A window test of tests/ui/, for the Linux leg and the Windows one alike (the list both take is
 # tests/ui/window_tests.cmake):
 #
-#   nupura_add_window_test(<name> [LINUX_ONLY <reason>] [OFFSCREEN_ONLY <reason>]
-#                          [<nupura_add_qt_test option>...])
+#   nupura_add_window_test(<name> [FOLDER <folder>] [LINUX_ONLY <reason>]
+#                          [OFFSCREEN_ONLY <reason>] [<nupura_add_qt_test option>...])
 #
-# builds <name> from tests/ui/<name>.cpp with the window tests' harness, linked to screen_measures.
-# On Linux it is nupura_add_qt_test's test ui.<name>, with its memcheck twin unless NO_MEMCHECK,
-# and the options given. Built for Windows it runs under Wine (the cross-compiling emulator) as
-# ui.<name> under Qt's offscreen platform, and as ui.<name>.windows under the windows platform,
+# builds <name> from tests/ui/<name>.cpp (tests/ui/<folder>/<name>.cpp with a FOLDER) with the
+# window tests' harness, linked to screen_measures. On Linux it is nupura_add_qt_test's test
+# ui.<name> (ui.<folder>.<name>), with its memcheck twin unless NO_MEMCHECK, and the options
+# given. Built for Windows it runs under Wine (the cross-compiling emulator) under that name
+# under Qt's offscreen platform, and with .windows after it under the windows platform,
 # unless OFFSCREEN_ONLY; a test marked LINUX_ONLY, which holds the window to what only Linux's
 # platforms have (or fails under Wine, until mended), is not built there, and only such a test
 # takes nupura_add_qt_test's options. The reasons are for the reader of the list.
 function(nupura_add_window_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LINUX_ONLY;OFFSCREEN_ONLY" "SOURCES;LINK_LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;LINUX_ONLY;OFFSCREEN_ONLY"
+                          "SOURCES;LINK_LIBRARIES")
     set(dir ${PROJECT_SOURCE_DIR}/tests/ui)
+    set(source ${dir}/${name}.cpp)
+    set(test ui.${name})
+    set(prefix ui)
+    if(arg_FOLDER)
+        set(source ${dir}/${arg_FOLDER}/${name}.cpp)
+        set(test ui.${arg_FOLDER}.${name})
+        set(prefix ui.${arg_FOLDER})
+    endif()
     set(sources ${dir}/form1_harness.h ${dir}/test_styles.h ${arg_SOURCES})
     set(libraries screen_measures ${arg_LINK_LIBRARIES})
     if(NOT WIN32)
-        nupura_add_qt_test(${name} NAME_PREFIX ui SOURCES ${sources} LINK_LIBRARIES ${libraries}
-                           ${arg_UNPARSED_ARGUMENTS})
+        nupura_add_qt_test(${name} NAME_PREFIX ${prefix} SOURCE ${source} SOURCES ${sources}
+                           LINK_LIBRARIES ${libraries} ${arg_UNPARSED_ARGUMENTS})
         return()
     elseif(DEFINED arg_LINUX_ONLY)
         return()
@@ -97,13 +110,13 @@ function(nupura_add_window_test name)
         message(FATAL_ERROR "nupura_add_window_test(${name}): "
                             "${arg_UNPARSED_ARGUMENTS} are Linux's alone: mark it LINUX_ONLY")
     endif()
-    add_executable(${name} ${dir}/${name}.cpp ${sources})
+    add_executable(${name} ${source} ${sources})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ui ${libraries} Qt6::Test nupura_options)
     # Qt's offscreen platform reads fonts from a folder, not from Windows: the prefix's, which has
     # the IPA fonts.
-    add_test(NAME ui.${name} COMMAND ${name})
-    set_tests_properties(ui.${name} PROPERTIES
+    add_test(NAME ${test} COMMAND ${name})
+    set_tests_properties(${test} PROPERTIES
                          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=C:/windows/Fonts"
                          TIMEOUT 180)
     if(DEFINED arg_OFFSCREEN_ONLY)
@@ -113,8 +126,8 @@ function(nupura_add_window_test name)
     # the drill test's 3000 questions take there. Windows (and Wine from 10 on) keeps a window,
     # frame and all, within the screen: an X screen larger than the largest window the tests ask
     # for (4K, and a frame round it).
-    add_test(NAME ui.${name}.windows COMMAND ${name})
-    set_tests_properties(ui.${name}.windows PROPERTIES
+    add_test(NAME ${test}.windows COMMAND ${name})
+    set_tests_properties(${test}.windows PROPERTIES
                          ENVIRONMENT "QT_QPA_PLATFORM=windows;NUPURA_XVFB_SCREEN=4096x2304x24"
                          TIMEOUT 400)
 endfunction()

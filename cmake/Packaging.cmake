@@ -117,10 +117,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_PACKAGE_NAME nupura)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Nupura developers")
-# A package must name its maintainer: without a contact set, a placeholder at a reserved domain.
+set(CPACK_PACKAGE_VENDOR "${NUPURA_DEVELOPERS}")
+# A package must name its maintainer: without a contact set, the developers at a placeholder
+# address of a reserved domain, as the changelog's entries name them.
 if(NUPURA_CONTACT STREQUAL "")
-    set(CPACK_PACKAGE_CONTACT "Nupura developers <nupura@example.org>")
+    set(CPACK_PACKAGE_CONTACT "${NUPURA_DEVELOPERS} <nupura@example.org>")
 else()
     set(CPACK_PACKAGE_CONTACT "${NUPURA_CONTACT}")
 endif()

@@ -33,19 +33,34 @@ install(CODE "if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${dlls} COMMAND_ERROR_IS_FATAL ANY)
 endif()")
 # The licences: the notice of what is under which licence and where the source is; the GPL for
-# the program, the compiler's runtime and the mingw-w64 libraries, and Qt's LGPL, with Debian's
-# records of what their sources hold. Each with CR LF line ends.
+# the program, the compiler's runtime, the mingw-w64 libraries and Qt's Japanese catalogue, and
+# Qt's LGPL, with Debian's records of what their sources hold. Each with CR LF line ends.
 set(NUPURA_SOURCE_PACKAGE nupura-${PROJECT_VERSION}-source.zip)
-set(NUPURA_QT_SOURCE_VERSION "${Qt6_VERSION} (the version of Qt's own release)")
+# Qt's source, as the notice names it with the way to get it: Debian's qt6-base, of the version
+# scripts/setup-windows built (its mark on the build says which), which apt fetches as that script
+# does; a Qt built otherwise by the version of Qt's own release.
 if(EXISTS ${qt_prefix}/.nupura-built)
-    file(STRINGS ${qt_prefix}/.nupura-built NUPURA_QT_SOURCE_VERSION LIMIT_COUNT 1)
+    file(STRINGS ${qt_prefix}/.nupura-built qt_debian_version LIMIT_COUNT 1)
+    set(NUPURA_QT_SOURCE "Debian's source package qt6-base, version ${qt_debian_version}.")
+    # Lines of a value are not the template's: ended with CR LF here.
+    string(CONCAT NUPURA_QT_SOURCE_GET
+           "That source, as Debian publishes it, is fetched on Debian, with a deb-src entry for\r\n"
+           "  Debian's archive among apt's sources (as scripts/setup-windows fetches it), by\r\n\r\n"
+           "      apt-get source qt6-base=${qt_debian_version}\r\n")
+else()
+    set(NUPURA_QT_SOURCE "the source of Qt's own release ${Qt6_VERSION}.")
+    set(NUPURA_QT_SOURCE_GET "")
 endif()
+# Qt's Japanese catalogue is Debian's qt6-translations-l10n, of the source package qt6-translations.
+execute_process(COMMAND dpkg-query -W -f=\${source:Version} qt6-translations-l10n
+                OUTPUT_VARIABLE NUPURA_QT_TRANSLATIONS_VERSION COMMAND_ERROR_IS_FATAL ANY)
 set(licences_dir ${CMAKE_CURRENT_BINARY_DIR}/licences)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in ${licences_dir}/README.txt
                @ONLY NEWLINE_STYLE CRLF)
 foreach(licence "/usr/share/common-licenses/GPL-3|GPL-3.0.txt"
                 "/usr/share/common-licenses/LGPL-3|Qt-LGPL-3.0.txt"
                 "/usr/share/doc/qt6-base-dev/copyright|Qt-copyright.txt"
+                "/usr/share/doc/qt6-translations-l10n/copyright|Qt-translations-copyright.txt"
                 "/usr/share/doc/gcc-mingw-w64-base/copyright|gcc-runtime-copyright.txt"
                 "/usr/share/doc/mingw-w64-common/copyright|mingw-w64-copyright.txt")
     string(REPLACE "|" ";" licence "${licence}")
@@ -69,7 +84,7 @@ set(CPACK_SOURCE_IGNORE_FILES "/build/" "/out/" "/\\.git$" "/\\.git/" "/\\.cache
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_PACKAGE_NAME nupura)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The ぬぷら練習 developers")
+set(CPACK_PACKAGE_VENDOR "${NUPURA_DEVELOPERS}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "addition drill for young children (ぬぷら練習)")
 set(CPACK_SYSTEM_NAME win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY nupura)

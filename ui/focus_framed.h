@@ -14,7 +14,9 @@
 #include <QStyle>
 
 #include "ui/looks/focus_look.h"
+#include "ui/style_focus_frame.h"
 
+class QFocusEvent;
 class QPaintEvent;
 
 namespace ui {
@@ -64,6 +66,12 @@ class FocusFramed : public Control {
         Control::initStyleOption(option);
         if (look_.width > 0)
             option->state &= ~QStyle::State_HasFocus;
+    }
+
+    // Its focus shown once, the style's frame kept off it (ui/style_focus_frame.h).
+    void focusInEvent(QFocusEvent* event) override {
+        Control::focusInEvent(event);
+        KeepStyleFocusFrameOff(*this);
     }
 
     void paintEvent(QPaintEvent* event) override {

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include "ui/style_focus_frame.h"
+
 namespace ui {
 
 void ModeButtonWidget::setMarkLook(const MarkLook& look) {
@@ -15,6 +17,7 @@ void ModeButtonWidget::setMarkLook(const MarkLook& look) {
 
 void ModeButtonWidget::focusInEvent(QFocusEvent* event) {
     QRadioButton::focusInEvent(event);
+    KeepStyleFocusFrameOff(*this);
     Q_EMIT focusShown(true);
 }
 

@@ -7,7 +7,8 @@
 # The .deb made by CPack: its control fields (name, section, Qt Widgets, the platform plugins
 # and the Japanese font among its dependencies), lintian with no error or warning to report,
 # exactly the installed files under /usr, a changelog whose newest entry is the package's
-# version, and a program that, unpacked into a scratch root, starts and keeps running on the
+# version, one name for the authors in the copyright file, the changelog, the metainfo and the
+# maintainer, and a program that, unpacked into a scratch root, starts and keeps running on the
 # offscreen platform and whose --version names the package's version.
 #   check_package.sh CPACK BUILD_DIR HOMEPAGE_URL FILE...      FILE: relative to the prefix
 set -euo pipefail
@@ -79,6 +80,24 @@ changelog_version=$(gzip -dc "$scratch/root/usr/share/doc/nupura/changelog.gz" |
     dpkg-parsechangelog -l - -S Version)
 [ "$changelog_version" = "$(field Version)" ] ||
     fail "the changelog's newest entry is $changelog_version, the package $(field Version)"
+
+# One name for the program's authors: the copyright file's holder is the changelog's, the
+# metainfo's developer and, where the build sets no contact, the maintainer.
+doc=$scratch/root/usr/share/doc/nupura
+authors=$(sed -n 's/^Copyright: [0-9]* //p' "$doc/copyright" | sort -u)
+{ [ -n "$authors" ] && [ "$(wc -l <<<"$authors")" = 1 ]; } ||
+    fail "the copyright file names more than one holder, or none: $authors"
+changelog_authors=$(gzip -dc "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Maintainer)
+developer=$(sed -n '/<developer/,/<\/developer>/s|^ *<name>\(.*\)</name>$|\1|p' \
+    "$scratch/root/usr/share/metainfo/org.nupura.Nupura.metainfo.xml")
+for named in "the changelog's maintainer|${changelog_authors% <*}" "the metainfo's developer|$developer"; do
+    [ "${named#*|}" = "$authors" ] || fail "${named%%|*} is '${named#*|}', the copyright's holder '$authors'"
+done
+if [[ $(field Maintainer) == *" <nupura@example.org>" ]]; then
+    [ "$(field Maintainer)" = "$authors <nupura@example.org>" ] ||
+        fail "Maintainer: $(field Maintainer), the copyright's holder '$authors'"
+fi
+echo "the authors, everywhere: $authors"
 
 # Running past the timeout (status 124) means it started and stayed up; anything else, a crash
 # or an early exit, is a fault.

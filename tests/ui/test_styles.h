@@ -6,10 +6,14 @@
 
 // Styles of the tests' own, each Fusion with its round mark changed to show one edge of the marks'
 // looks: a mark wider than a mode button, a mark in fixed colours whatever the palette, and a mark
-// whose dot is a fifth of its width; and the styles the window tests hold the marks in, by name.
+// whose dot is a fifth of its width; Fusion with a focus frame laid over a control as Breeze lays
+// its own; and the styles the window tests hold the marks in, by name.
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QFocusFrame>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStringList>
 #include <QStyleFactory>
@@ -124,6 +128,55 @@ inline const QStringList& MarkStyles() {
                                       << QString(kThemedFusion) << QString(kSmallDotFusion);
     return styles;
 }
+
+// Fusion that, as Breeze does, lays a focus frame (a QFocusFrame, a widget of its own over the
+// control) on a box, a button or a radio button that takes the focus from the keyboard, and draws
+// it as a solid ring of kFrameColour round the control.
+class FocusFrameStyle final : public QProxyStyle {
+  public:
+    static constexpr QRgb kFrameColour = 0xffff00ff;
+
+    FocusFrameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            QWidget* target = QApplication::focusWidget();
+            if (!target || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason))
+                target = nullptr;
+            if (frame_)
+                frame_->setWidget(target);
+            else if (target)
+                (frame_ = new QFocusFrame(target))->setWidget(target);
+        } else if (event->type() == QEvent::FocusOut && frame_) {
+            frame_->setWidget(nullptr);
+        }
+        return QProxyStyle::event(event);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element != CE_FocusFrame) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setPen(QPen(QColor::fromRgb(kFrameColour), 3));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5));
+        painter->restore();
+    }
+    // The frame it lays, if any.
+    QFocusFrame* frame() const { return frame_; }
+
+  private:
+    QPointer<QFocusFrame> frame_;
+};
 
 }  // namespace ui::testing
 

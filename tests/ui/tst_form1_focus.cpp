@@ -82,6 +82,8 @@ class TestForm1Focus : public QObject {
     void focusSeen();
     void focusedMarkAsUnfocused_data();
     void focusedMarkAsUnfocused();
+    void styleFocusFrame_data();
+    void styleFocusFrame();
 
   private:
     QString style_;
@@ -287,6 +289,49 @@ void TestForm1Focus::focusedMarkAsUnfocused() {
     const QImage focused = SettledGrab(form);
     const QRect mark = radio->markRect().translated(radio->pos());
     QCOMPARE(focused.copy(mark), unfocused.copy(mark));
+}
+
+void TestForm1Focus::styleFocusFrame_data() {
+    QTest::addColumn<QString>("name");  // none: a line edit of Qt's own, in a window of the test's
+    QTest::newRow("a line edit of Qt's own") << QString();
+    for (const QString& name : {u"Text1"_s, u"Text2"_s, u"Command1"_s, u"Command3"_s, u"Option1"_s,
+                                u"Option2"_s, u"Option27"_s})
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// A style that lays a focus frame of its own over the control reached by the keyboard, as Breeze
+// does, lays it on the window's controls too, but it never shows there: each shows its focus
+// itself, one indicator, and a mode button's inside its cell. Over a line edit of Qt's own it
+// shows, as the style draws it.
+void TestForm1Focus::styleFocusFrame() {
+    QFETCH(QString, name);
+    auto* style = new ui::testing::FocusFrameStyle;
+    QApplication::setStyle(style);
+    ui::Form1 form;
+    QWidget plain;
+    auto* edit = new QLineEdit(&plain);
+    edit->setGeometry(20, 20, 100, 30);
+    plain.resize(140, 70);
+    QWidget& window = name.isEmpty() ? static_cast<QWidget&>(plain) : form;
+    QVERIFY(ui::testing::ShowAndActivate(window));
+    QWidget* control = name.isEmpty() ? edit : ControlNamed(form, name);
+    // Taken anew, as the first control may have it from the start.
+    control->clearFocus();
+    control->setFocus(Qt::TabFocusReason);
+    QVERIFY(control->hasFocus());
+    QTRY_VERIFY(style->frame() && style->frame()->widget() == control &&
+                style->frame()->isVisible());
+
+    const QImage shown = SettledGrab(window, 60);
+    long framed = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            framed += shown.pixel(x, y) == ui::testing::FocusFrameStyle::kFrameColour ? 1 : 0;
+    }
+    if (name.isEmpty())
+        QVERIFY2(framed > 0, "the style's frame does not show over a line edit of Qt's own");
+    else
+        QVERIFY2(framed == 0, qPrintable(u"%1 pixels of the style's frame"_s.arg(framed)));
 }
 
 QTEST_MAIN(TestForm1Focus)

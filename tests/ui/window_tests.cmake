@@ -24,6 +24,9 @@ nupura_add_window_test(tst_form1_scaling OFFSCREEN_ONLY "the offscreen platform'
 nupura_add_window_test(tst_form1_marks)
 nupura_add_window_test(tst_form1_focus)
 nupura_add_window_test(tst_grid_cells)
+# The marks' and the focus's looks without a window (ui/looks/), from tables of styles, palettes,
+# sizes and pixel ratios.
+nupura_add_window_test(tst_looks FOLDER looks)
 # A platform theme of the test's own, built into it (Qt's platform abstraction, a private API),
 # chosen by QT_QPA_PLATFORMTHEME as a Linux desktop's theme is, against Linux's reference images.
 nupura_add_window_test(tst_form1_platform_theme LINUX_ONLY "a Linux desktop's platform theme")

@@ -58,6 +58,15 @@ for name in LICENSES/ .reuse/dep5 scripts/setup-windows cmake/PackagingWindows.c
         fail "the source package has no $name, which the notice names"
 done
 echo "the notice names the files beside it and nupura-$version-source.zip"
+# Qt's source, Debian's, by its package and version and the command that fetches it.
+for package in qt6-base qt6-translations; do
+    packaged=$(sed -n "s/.*Debian's source package $package, *version \([^ ,]*[^ ,.]\).*/\1/p" \
+        <<<"${notice//$'\n'/ }" | head -n 1)
+    [ -n "$packaged" ] || fail "the notice names no version of Debian's $package"
+    grep -qxF "      apt-get source $package=$packaged" <<<"$notice" ||
+        fail "the notice does not tell how to fetch $package $packaged"
+done
+echo "the notice names Qt's source and how to fetch it"
 
 # The source package: the tree, without what builds and git leave.
 ! grep -E '^[^/]*/(build|\.git|\.cache)(/|$)' "$dir/source.txt" ||

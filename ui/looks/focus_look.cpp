@@ -4,6 +4,7 @@
 
 #include "ui/looks/focus_look.h"
 
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -66,23 +67,65 @@ void DrawFocusFrame(QPainter& painter, QRect control, int inset, const FocusLook
                      look.colour);
 }
 
+QColor DrawnUnderFrame(const QImage& drawing, QRect control, int inset, int width) {
+    const double ratio = drawing.devicePixelRatio();
+    const auto device = [ratio](QRect rect) {
+        return QRect(QPoint(static_cast<int>(std::lround(rect.left() * ratio)),
+                            static_cast<int>(std::lround(rect.top() * ratio))),
+                     QPoint(static_cast<int>(std::lround((rect.right() + 1) * ratio)) - 1,
+                            static_cast<int>(std::lround((rect.bottom() + 1) * ratio)) - 1));
+    };
+    const QRect outer = device(control.adjusted(inset, inset, -inset, -inset)) & drawing.rect();
+    const QRect inner =
+        device(control.adjusted(inset + width, inset + width, -inset - width, -inset - width));
+    const QImage pixels = drawing.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, long> counts;
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (!inner.contains(x, y))
+                ++counts[line[x] | 0xff000000u];
+        }
+    }
+    QRgb most = 0;
+    long mostCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        // The lesser colour where two cover as many pixels, whatever the hash's order.
+        if (it.value() > mostCount || (it.value() == mostCount && it.key() < most)) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return mostCount > 0 ? QColor(most) : QColor();
+}
+
 FocusLook WorkOutFocusLook(const ControlDrawing& drawing, const FocusNeeds& needs) {
     // Counted in the device's pixels, as the drawings are.
     const int pixels = static_cast<int>(std::lround(needs.thickness * drawing.pixelRatio));
     const QImage unfocused = DrawnByStyle(drawing, false);
     if (FocusSeen(unfocused, DrawnByStyle(drawing, true), pixels))
         return FocusLook{};
-    // The program's frame over the style's drawing without its focus, as the control paints it.
-    FocusLook look{needs.thickness, FocusColour(needs.preferred, needs.under)};
-    ControlDrawing framed = drawing;
-    framed.draw = [&](QPainter& painter, QStyle::State state) {
-        drawing.draw(painter, state);
-        DrawFocusFrame(painter, QRect(QPoint(0, 0), drawing.size), needs.inset, look);
-    };
-    for (const int most = 3 * needs.thickness; look.width < most; ++look.width) {
-        if (FocusSeen(unfocused, DrawnByStyle(framed, false), pixels))
-            break;
+    // The program's frame over the style's drawing without its focus, as the control paints it,
+    // as thick as it takes. Its colour stands out from the colour the control paints under it,
+    // or, where the style paints the control's face from a theme of its own instead (windowsvista
+    // draws a light push button whatever the palette), from the colour the style drew there.
+    const QRect control(QPoint(0, 0), drawing.size);
+    const QColor drawn = DrawnUnderFrame(unfocused, control, needs.inset, needs.thickness);
+    const QColor under[] = {needs.under, drawn.isValid() ? drawn : needs.under};
+    FocusLook look;
+    for (const QColor& colour : under) {
+        look = FocusLook{needs.thickness, FocusColour(needs.preferred, colour)};
+        ControlDrawing framed = drawing;
+        framed.draw = [&](QPainter& painter, QStyle::State state) {
+            drawing.draw(painter, state);
+            DrawFocusFrame(painter, control, needs.inset, look);
+        };
+        for (const int most = 3 * needs.thickness; look.width <= most; ++look.width) {
+            if (FocusSeen(unfocused, DrawnByStyle(framed, false), pixels))
+                return look;
+        }
     }
+    look.width = 3 * needs.thickness;
     return look;
 }
 

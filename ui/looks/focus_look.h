@@ -64,10 +64,17 @@ QImage DrawnByStyle(const ControlDrawing& drawing, bool focused);
 // much thicker than the look's width as keeps its area that of a band that thick along the edges.
 void DrawFocusFrame(QPainter& painter, QRect control, int inset, const FocusLook& look);
 
-// The focus look of a control drawn by `drawing` from `option`, `thickness` pixels (at the
-// window's scale, in its own pixels) the least band: none where the style's focus is seen, else a
-// frame `inset` pixels inside the control in the focus colour over `under`, made thicker where some
-// of its pixels change too little on the style's edges (Breeze's rounded corners).
+// The colour most of the pixels of `drawing` (a control drawn over `control`, in the window's
+// pixels, at the image's pixel ratio) have under a focus frame `inset` pixels inside it and `width`
+// thick; none where the frame covers no pixel.
+QColor DrawnUnderFrame(const QImage& drawing, QRect control, int inset, int width);
+
+// The focus look of a control drawn by `drawing`, `thickness` pixels (at the window's scale, in
+// its own pixels) the least band: none where the style's focus is seen, else a frame `inset`
+// pixels inside the control in the focus colour over `under` (the colour the control's palette
+// gives its face), made thicker where some of its pixels change too little on the style's edges
+// (Breeze's rounded corners); where no such frame is seen, as where the style draws the face
+// from a theme and not from the palette, in the focus colour over what the style drew there.
 struct FocusNeeds {
     int thickness = 2;
     int inset = 0;

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "tests/skip.h"
@@ -105,13 +106,14 @@ QImage MarkAsDrawn(const QStyle& style, const ui::MarkLook& look, QColor cell, i
     return image;
 }
 
-// A drawing of a control that shows its focus, while it has it, as a black band `width` pixels
-// thick along `sides` of its four edges (top, bottom, left, right, in that order), and draws a
-// black square in its middle while hovered over.
+// A drawing of a control on a face of `face`, that shows its focus, while it has it, as a black
+// band `width` pixels thick along `sides` of its four edges (top, bottom, left, right, in that
+// order), and draws a black square in its middle while hovered over.
 ui::ControlDrawing BandedFocus(QSize size, double pixelRatio, double width, int sides,
-                               QStyle::State state = {}) {
+                               QStyle::State state = {}, QColor face = Qt::white) {
     return {size, pixelRatio, Qt::white, state,
-            [size, width, sides](QPainter& painter, QStyle::State drawn) {
+            [size, width, sides, face](QPainter& painter, QStyle::State drawn) {
+                painter.fillRect(QRect(QPoint(0, 0), size), face);
                 if (drawn & QStyle::State_MouseOver)
                     painter.fillRect(QRectF(size.width() / 3.0, size.height() / 3.0,
                                             size.width() / 3.0, size.height() / 3.0),
@@ -137,6 +139,19 @@ long ChangedPixels(const QImage& unfocused, const QImage& focused) {
             changed += ui::testing::Contrast(unfocused.pixel(x, y), focused.pixel(x, y)) >= 3;
     }
     return changed;
+}
+
+// The colour most of the pixels of `unfocused` have where `framed` shows the frame's `colour`.
+QColor MostCovered(const QImage& unfocused, const QImage& framed, QColor colour) {
+    std::map<QRgb, long> covered;
+    for (int y = 0; y < framed.height(); ++y) {
+        for (int x = 0; x < framed.width(); ++x) {
+            if (framed.pixel(x, y) == colour.rgb())
+                ++covered[unfocused.pixel(x, y)];
+        }
+    }
+    const auto most = std::ranges::max_element(covered, {}, &std::pair<const QRgb, long>::second);
+    return most == covered.end() ? QColor() : QColor(most->first);
 }
 
 }  // namespace
@@ -353,8 +368,12 @@ void TestLooks::focusLookOfStyles() {
     if (look.width > 0) {
         QPainter painter(&shown);
         ui::DrawFocusFrame(painter, QRect(QPoint(0, 0), size), inset, look);
-        QVERIFY2(ui::testing::Contrast(look.colour.rgb(), under.rgb()) >= ui::kFocusContrast,
-                 qPrintable(look.colour.name()));
+        painter.end();
+        // What the frame covers is what the style drew there, which is not the palette's colour
+        // where the style draws from a theme (windowsvista's push buttons).
+        const QColor covered = MostCovered(unfocused, shown, look.colour);
+        QVERIFY2(ui::testing::Contrast(look.colour.rgb(), covered.rgb()) >= ui::kFocusContrast,
+                 qPrintable(u"%1 over %2"_s.arg(look.colour.name(), covered.name())));
     }
     const int pixels = static_cast<int>(std::lround(thickness * pixelRatio));
     const long needed = ui::BandArea(size * pixelRatio, pixels);
@@ -369,23 +388,32 @@ void TestLooks::focusLookOfDrawings_data() {
     QTest::addColumn<int>("sides");
     QTest::addColumn<int>("state");  // the state the control stands in as it is measured
     QTest::addColumn<bool>("ownSeen");
+    QTest::addColumn<QColor>("face");  // as drawn, where the palette says white
     const int plain = QStyle::State_Enabled;
     const int focusedHovered =
         QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_MouseOver;
-    QTest::newRow("2 px all round, 1 ×") << 1.0 << 2.0 << 4 << plain << true;
-    QTest::newRow("1 px all round, 1 ×") << 1.0 << 1.0 << 4 << plain << false;
+    QTest::newRow("2 px all round, 1 ×") << 1.0 << 2.0 << 4 << plain << true << QColor(Qt::white);
+    QTest::newRow("1 px all round, 1 ×") << 1.0 << 1.0 << 4 << plain << false << QColor(Qt::white);
     // Counted in the device's pixels: at 2 × a band half as thick as asked is too thin.
-    QTest::newRow("2 px all round, 2 ×") << 2.0 << 2.0 << 4 << plain << true;
-    QTest::newRow("1 px all round, 2 ×") << 2.0 << 1.0 << 4 << plain << false;
+    QTest::newRow("2 px all round, 2 ×") << 2.0 << 2.0 << 4 << plain << true << QColor(Qt::white);
+    QTest::newRow("1 px all round, 2 ×") << 2.0 << 1.0 << 4 << plain << false << QColor(Qt::white);
     // The band's area counts both sides of each pair.
-    QTest::newRow("2 px, top and bottom only") << 1.0 << 2.0 << 2 << plain << false;
-    QTest::newRow("3 px, top and bottom only") << 1.0 << 3.0 << 2 << plain << false;
+    QTest::newRow("2 px, top and bottom only")
+        << 1.0 << 2.0 << 2 << plain << false << QColor(Qt::white);
+    QTest::newRow("3 px, top and bottom only")
+        << 1.0 << 3.0 << 2 << plain << false << QColor(Qt::white);
     // Worked out while the control has the focus and the pointer is over it, the style's
     // drawing without the focus shows neither.
     QTest::newRow("2 px all round, focused and hovered")
-        << 1.0 << 2.0 << 4 << focusedHovered << true;
+        << 1.0 << 2.0 << 4 << focusedHovered << true << QColor(Qt::white);
     QTest::newRow("1 px all round, focused and hovered")
-        << 1.0 << 1.0 << 4 << focusedHovered << false;
+        << 1.0 << 1.0 << 4 << focusedHovered << false << QColor(Qt::white);
+    // A face drawn from a theme, not from the palette: a frame in the palette's focus colour
+    // (black over white) would not be seen on it.
+    QTest::newRow("1 px all round, on a black face")
+        << 1.0 << 1.0 << 4 << plain << false << QColor(Qt::black);
+    QTest::newRow("1 px all round, on a dark blue face, 2 ×")
+        << 2.0 << 1.0 << 4 << plain << false << QColor(0, 0, 128);
 }
 
 // A style's own focus is taken where it covers the band, else the program's frame is drawn, made
@@ -396,17 +424,27 @@ void TestLooks::focusLookOfDrawings() {
     QFETCH(int, sides);
     QFETCH(int, state);
     QFETCH(bool, ownSeen);
+    QFETCH(QColor, face);
     const QSize size(60, 40);
     const ui::ControlDrawing drawing =
-        BandedFocus(size, pixelRatio, width, sides, QStyle::State(state));
+        BandedFocus(size, pixelRatio, width, sides, QStyle::State(state), face);
     const ui::FocusLook look = ui::WorkOutFocusLook(drawing, {2, 0, Qt::black, Qt::white});
     QCOMPARE(look.width == 0, ownSeen);
     if (!ownSeen) {
         QVERIFY(look.width >= 2);
-        QCOMPARE(look.colour, QColor(Qt::black));
+        if (face == Qt::white)
+            QCOMPARE(look.colour, QColor(Qt::black));
+        // The frame, over the drawing without the focus, is seen.
+        QImage framed = ui::DrawnByStyle(drawing, false);
+        QPainter painter(&framed);
+        ui::DrawFocusFrame(painter, QRect(QPoint(0, 0), size), 0, look);
+        painter.end();
+        QVERIFY2(ui::FocusSeen(ui::DrawnByStyle(drawing, false), framed,
+                               static_cast<int>(std::lround(2 * pixelRatio))),
+                 qPrintable(u"%1 over %2"_s.arg(look.colour.name(), face.name())));
     }
     // Unfocused, the drawing shows no focus and no hover, whatever the state says.
-    const ui::ControlDrawing plain = BandedFocus(size, pixelRatio, width, sides);
+    const ui::ControlDrawing plain = BandedFocus(size, pixelRatio, width, sides, {}, face);
     QCOMPARE(ui::DrawnByStyle(drawing, false), ui::DrawnByStyle(plain, false));
 }
 
