@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 #include "ui/first_frame.h"
@@ -17,16 +19,18 @@ namespace {
 // The name of the program's desktop entry, org.nupura.Nupura.desktop, and of its icon.
 const QString kDesktopEntry = QStringLiteral("org.nupura.Nupura");
 
-// The installed icon, else the program's own copy. Without Qt's SVG icon engine the theme finds
-// none in the installed SVG; the copy, in PNG, needs no plugin, and is read only where the theme
-// has none.
+// The program's own copy of its icon: the installed SVG drawn at 16, 32, 48 and 64 pixels. The
+// desktop's icon theme is not asked: its icon of this name is the same picture, and reading the
+// theme's index costs more than the rest of the start-up after the first frame. Read as PNG, which
+// Qt reads itself, so that no image format plugin is loaded to tell what the files hold.
 QIcon WindowIcon() {
-    const QIcon installed = QIcon::fromTheme(kDesktopEntry);
-    if (!installed.isNull())
-        return installed;
     QIcon own;
-    for (const int size : {16, 32, 48, 64})
-        own.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(kDesktopEntry));
+    for (const int size : {16, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(kDesktopEntry),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        own.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return own;
 }
 

@@ -16,10 +16,9 @@ namespace app {
 // program's name. Made before QApplication exists, which may hand it to the desktop at once.
 void UseDesktopEntry();
 
-// Gives the application's windows their icon once `window`'s first frame is shown: the installed
-// icon as the desktop's icon theme finds it, else the program's own copy. Finding it reads the
-// whole icon theme's index, and nothing in the first frame shows the icon: the window manager or
-// compositor takes it up when it comes.
+// Gives the application's windows their icon, the program's own copy, once `window`'s first frame
+// is shown: nothing in the first frame shows the icon, and the window manager takes it up when it
+// comes. On Wayland Qt shows no window icon: the compositor takes the desktop entry's.
 void SetIconAfterFirstFrame(QWidget& window);
 
 }  // namespace app

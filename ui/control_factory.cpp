@@ -90,10 +90,8 @@ QWidget* CreateControl(const Control& control, QWidget& window) {
 
     if (const QPalette colours = ColoursOf(control); colours.resolveMask() != 0)
         widget->setPalette(colours);
-    if (!control.font.face.empty()) {
-        const QFont font = FontFor(control.font);
-        widget->setFont(control.kind == ControlKind::TextBox ? font : CaptionFont(font, caption));
-    }
+    if (!control.font.face.empty())
+        widget->setFont(FontFor(control.font));
     if (!control.accessibleName.empty())
         widget->setAccessibleName(ToQString(control.accessibleName));
     return widget;

@@ -25,6 +25,20 @@ QFont JapaneseSans(double points) {
     return font;
 }
 
+// `families` as the one face that a font of them is drawn from, where that is one of them: Qt's
+// font merging then looks up a substitute face only for a character that face lacks, as it comes. A
+// font of several families looks up substitutes for all but the first at once, for each script its
+// text uses, and where two fonts differ only in their lists of families each opens a face of its
+// own. Resolved as the window's default font, without merging, resolves them (the window's own font
+// when `families` are JapaneseSansFamilies()).
+QStringList OneFace(const QStringList& families) {
+    QFont probe = JapaneseSans(kDefaultPoints);
+    probe.setFamilies(families);
+    probe.setStyleStrategy(QFont::NoFontMerging);
+    const QString face = QFontInfo(probe).family();
+    return families.contains(face) ? QStringList{face} : families;
+}
+
 }  // namespace
 
 QStringList JapaneseSansFamilies() {
@@ -49,7 +63,7 @@ QFont FontFor(const ControlFont& wanted) {
     const QString face = ToQString(wanted.face);
     families.removeAll(face);
     families.prepend(face);
-    font.setFamilies(families);
+    font.setFamilies(OneFace(families));
     font.setWeight(static_cast<QFont::Weight>(wanted.weight));
     return font;
 }

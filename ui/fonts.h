@@ -19,7 +19,9 @@ namespace ui {
 // Windows, "ＭＳ Ｐゴシック" and the Japanese faces every Windows 10 and 11 has come first.
 QStringList JapaneseSansFamilies();
 
-// The font a control of the table asks for; an empty face gives DefaultFont().
+// The font a control of the table asks for: its face with the Japanese faces after it as the one
+// face the desktop resolves them to, the named face where it has it, with Qt's font merging for a
+// character that face lacks; an empty face gives DefaultFont().
 QFont FontFor(const ControlFont& wanted);
 
 // The window's default font, which every control without a face of its own takes: Japanese, and
@@ -30,7 +32,7 @@ QFont DefaultFont();
 // resolved face, without Qt's font merging, when that face is one of JapaneseSansFamilies() and
 // holds every character of the captions; otherwise `font` itself. Merging looks up a substitute
 // face for every script a text uses (kanji, kana, Latin), which text that one face holds never
-// needs. The boxes, which show whatever the user types, keep their fonts as they are.
+// needs. The fonts of the boxes and the title, one face each (FontFor()), keep merging.
 QFont CaptionFont(const QFont& font, const QString& captions);
 
 // The font of the window itself, which its controls without a face of their own take (the column

@@ -187,6 +187,10 @@ Form1::Form1() {
     connect(command(Command::Command3), &QPushButton::clicked, this, &Form1::onAnswerClicked);
     for (const drill::ModeButton button : drill::kModeButtons)
         connectModeButton(modeButton(button), button);
+    // A box's or push button's focus look as it takes the focus; not while the window goes, as
+    // the focus leaves its controls.
+    focusTaken_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget* /*old*/, QWidget* now) { handOutFocusLook(now); });
     createFullScreenKeys();
     // Laid out, and its looks worked out, once, at the size it opens at.
     const ScaledLayout opening = ScaledLayout::forClientArea(size());
@@ -203,7 +207,9 @@ Form1::Form1() {
     box(drill::Box::Text1)->setFocus();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    disconnect(focusTaken_);
+}
 
 // The normal window, still at the size of its first frame, fitted to the frame the window system
 // has given it, once it has told of one: a window manager may name its frame only a moment after
@@ -441,30 +447,40 @@ void Form1::updateGridLooks() {
 }
 
 // The focus frames of the boxes and the push buttons, where the style's own focus on them cannot
-// be seen well enough at this size: worked out once for each kind and size of control.
+// be seen well enough at this size. A control shows its look only while it has the focus, so each
+// is worked out as a control takes it, once for each kind and size of control: the looks worked
+// out before go, and the control that has the focus now gets its look anew.
 void Form1::updateFocusLooks() {
+    focusLooks_.clear();
+    handOutFocusLook(QApplication::focusWidget());
+}
+
+void Form1::handOutFocusLook(QWidget* focused) {
+    if (!looksWorkedOutFrom_ || !focused)
+        return;
     const int thickness = layout_.scale.lineWidth(2);
-    const auto lookFor = [thickness](const auto& widget) {
-        return WorkOutFocusLook(
-            widget.controlDrawing(),
-            {thickness, widget.focusFrameInset(), widget.palette().color(QPalette::Highlight),
-             widget.underFocusFrame()});
-    };
-    const auto handOut = [&lookFor](const auto& widgets) {
-        std::vector<std::pair<QSize, FocusLook>> worked;
-        for (auto* widget : widgets) {
-            const auto same =
-                std::ranges::find(worked, widget->size(), &std::pair<QSize, FocusLook>::first);
-            if (same == worked.end()) {
-                worked.emplace_back(widget->size(), lookFor(*widget));
-                widget->setFocusLook(worked.back().second);
-            } else {
-                widget->setFocusLook(same->second);
-            }
+    const auto handOut = [&](const auto& widgets, bool boxes) {
+        const auto widget = std::ranges::find(widgets, focused);
+        if (widget == widgets.end())
+            return false;
+        const WorkedOutFocusLook key{boxes, (*widget)->size(), {}};
+        auto same = std::ranges::find_if(focusLooks_, [&key](const WorkedOutFocusLook& worked) {
+            return worked.boxes == key.boxes && worked.size == key.size;
+        });
+        if (same == focusLooks_.end()) {
+            const auto& control = **widget;
+            focusLooks_.push_back({key.boxes, key.size,
+                                   WorkOutFocusLook(control.controlDrawing(),
+                                                    {thickness, control.focusFrameInset(),
+                                                     control.palette().color(QPalette::Highlight),
+                                                     control.underFocusFrame()})});
+            same = std::prev(focusLooks_.end());
         }
+        (*widget)->setFocusLook(same->look);
+        return true;
     };
-    handOut(boxes_);
-    handOut(commands_);
+    if (!handOut(boxes_, true))
+        handOut(commands_, false);
 }
 
 void Form1::connectModeButton(ModeButtonWidget* widget, drill::ModeButton button) {

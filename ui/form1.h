@@ -44,7 +44,8 @@
 // clear of the grid lines, at what size and in what colours it stands out from its cell, how the
 // row headers fit inside theirs and where each mode button's focus shows in its cell; for the
 // boxes and push buttons, whether the style's own focus is seen or a frame of the window's is
-// drawn instead. It hands each control what it draws, and the controls only paint it.
+// drawn instead, for each box and push button as it takes the focus, the only time it shows. It
+// hands each control what it draws, and the controls only paint it.
 
 #include <QPalette>
 #include <QString>
@@ -58,6 +59,7 @@
 #include "drill/numbers.h"
 #include "ui/announcer.h"
 #include "ui/control_table.h"
+#include "ui/looks/focus_look.h"
 #include "ui/scaled_layout.h"
 #include "ui/window_shown.h"
 
@@ -98,6 +100,7 @@ class Form1 final : public QWidget, public drill::DrillView {
     void updateLooks();
     void updateGridLooks();
     void updateFocusLooks();
+    void handOutFocusLook(QWidget* focused);
     void connectModeButton(ModeButtonWidget* widget, drill::ModeButton button);
     void onQuestionClicked();
     void onAnswerClicked();
@@ -140,6 +143,14 @@ class Form1 final : public QWidget, public drill::DrillView {
         friend bool operator==(const LooksInputs&, const LooksInputs&) = default;
     };
     std::optional<LooksInputs> looksWorkedOutFrom_;
+    // The focus looks worked out since, by kind (boxes or push buttons) and size of control.
+    struct WorkedOutFocusLook {
+        bool boxes = false;
+        QSize size;
+        FocusLook look;
+    };
+    std::vector<WorkedOutFocusLook> focusLooks_;
+    QMetaObject::Connection focusTaken_;  // the application's focus changes, to hand the looks out
     QShortcut* leaveFullScreen_ = nullptr;    // Esc, while the window is full screen
     Qt::WindowStates stateBeforeFullScreen_;  // normal or maximised, to go back to
     bool openedFullScreen_ = false;           // its first frame full screen, not left since

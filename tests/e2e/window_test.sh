@@ -5,11 +5,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The real program in a real X server: its window appears titled "Form1", tied to its desktop
-# entry and with its own icon at each of its sizes where no icon theme has one, with a client area
-# of 480 × 396 pixels, and a click on 問題１ makes the question count appear in Text4. Then the
-# window is resized to 960 × 792, and a click on 問題１ where it stands at twice the size counts
-# the next question in Text4, at twice the size too.
-# Last, with an icon theme that has the program's icon, the window shows that icon.
+# entry and with its own icon at each of its sizes, with a client area of 480 × 396 pixels, and a
+# click on 問題１ makes the question count appear in Text4. Then the window is resized to
+# 960 × 792, and a click on 問題１ where it stands at twice the size counts the next question in
+# Text4, at twice the size too.
+# Last, with an icon theme that has an icon of the program's name, the window still shows its own:
+# the theme is never asked.
 #
 #   tests/e2e/window_test.sh path/to/nupura path/to/screen_check
 #
@@ -117,9 +118,10 @@ click_question command1_2x text4_2x
 echo "at 960 × 792, a click on 問題１ changed ${changed} pixels of Text4"
 kill -0 "$pid" 2>/dev/null || fail "nupura ended by itself"
 
-# Where the desktop's icon theme has an icon for the program, as it has once the program is
-# installed, the window's icon is that one: here a 128 × 128 one, a size the program's own copy
-# does not have.
+# Where the desktop's icon theme has an icon of the program's name, as it has once the program is
+# installed, the window's icon is still its own copy, the same picture: reading the theme's index
+# would cost more than the rest of the start-up after the first frame. The theme's icon here is a
+# 128 × 128 one, a size the program's own copy does not have.
 stop "$pid"
 theme=$dir/data/icons/hicolor
 mkdir -p "$theme/128x128/apps"
@@ -130,7 +132,7 @@ XDG_DATA_DIRS=$dir/data QT_QPA_PLATFORM=xcb background "$nupura" >"$dir/nupura.l
 pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
     fail "no window titled Form1 appeared with an icon theme"
-themed() { [[ $(icons) == *"Icon (128 x 128)"* ]]; }
-wait_until -n 50 themed || fail "the window's icon is not the icon theme's: _NET_WM_ICON: $(icons)"
-echo "with the icon theme's icon: _NET_WM_ICON: $(icons)"
+wait_until -n 50 own_icon ||
+    fail "with an icon theme, the window's icon is not its own copy: _NET_WM_ICON: $(icons)"
+echo "with an icon theme that has the program's icon: _NET_WM_ICON: $(icons)"
 echo "PASS"

@@ -84,6 +84,8 @@ class TestForm1Focus : public QObject {
     void focusedMarkAsUnfocused();
     void styleFocusFrame_data();
     void styleFocusFrame();
+    void lookFollowsLayoutWhileFocused_data();
+    void lookFollowsLayoutWhileFocused();
 
   private:
     QString style_;
@@ -332,6 +334,49 @@ void TestForm1Focus::styleFocusFrame() {
         QVERIFY2(framed > 0, "the style's frame does not show over a line edit of Qt's own");
     else
         QVERIFY2(framed == 0, qPrintable(u"%1 pixels of the style's frame"_s.arg(framed)));
+}
+
+void TestForm1Focus::lookFollowsLayoutWhileFocused_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("name");
+    for (const QString& style : ui::testing::StylesOfThisQt()) {
+        for (const QString& name : {u"Text1"_s, u"Command1"_s})
+            QTest::addRow("%s, %s", qPrintable(style), qPrintable(name)) << style << name;
+    }
+}
+
+// A control's focus look is worked out as it takes the focus; the window laid out anew at another
+// size while it has it, it shows the look for its new size, as it would taking the focus then.
+void TestForm1Focus::lookFollowsLayoutWhileFocused() {
+    QFETCH(QString, style);
+    QFETCH(QString, name);
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        NUPURA_SKIP("the style is not installed here");
+    QApplication::setStyle(style);
+    const auto lookOf = [&name](const ui::Form1& form) {
+        const QWidget* widget = ControlNamed(form, name);
+        if (const auto* box = qobject_cast<const ui::TextBoxWidget*>(widget))
+            return box->focusLook();
+        return qobject_cast<const ui::PushButtonWidget*>(widget)->focusLook();
+    };
+    const QSize twice(960, 792);
+    ui::FocusLook resized;
+    {
+        // The control takes the focus only once the window is at twice the size.
+        ui::Form1 form;
+        QVERIFY(ui::testing::ShowAndActivate(form));
+        ControlNamed(form, u"Text4"_s)->setFocus(Qt::OtherFocusReason);
+        QVERIFY(ui::testing::ResizeAndWait(form, twice));
+        ControlNamed(form, name)->setFocus(Qt::OtherFocusReason);
+        QVERIFY(ControlNamed(form, name)->hasFocus());
+        resized = lookOf(form);
+    }
+    ui::Form1 form;
+    QVERIFY(ui::testing::ShowAndActivate(form));
+    ControlNamed(form, name)->setFocus(Qt::OtherFocusReason);
+    QVERIFY(ControlNamed(form, name)->hasFocus());
+    QVERIFY(ui::testing::ResizeAndWait(form, twice));
+    QCOMPARE(lookOf(form), resized);
 }
 
 QTEST_MAIN(TestForm1Focus)

@@ -206,16 +206,22 @@ void TestForm1Layout::controls() {
         }
     }
 
-    // Fonts: the named face with its substitutes, or the window's default.
+    // Fonts: the named face, else the first of its substitutes the desktop has, as the one face
+    // they resolve to; or the window's default.
     const QFont font = widget->font();
     if (row.font.face.empty()) {
         QCOMPARE(font.families(), ui::DefaultFont().families());
         QCOMPARE(font.pointSizeF(), ui::DefaultFont().pointSizeF());
     } else {
-        const QStringList families = font.families();
-        QVERIFY(families.size() >= 2);
-        QCOMPARE(families.front(), ToQString(row.font.face));
-        QCOMPARE(families.at(1), ui::JapaneseSansFamilies().at(1));
+        QStringList named = ui::JapaneseSansFamilies();
+        named.removeAll(ToQString(row.font.face));
+        named.prepend(ToQString(row.font.face));
+        QFont asked = font;
+        asked.setFamilies(named);
+        asked.setStyleStrategy(QFont::NoFontMerging);
+        const QString resolved = QFontInfo(asked).family();
+        QCOMPARE(font.families(), named.contains(resolved) ? QStringList{resolved} : named);
+        QCOMPARE(QFontInfo(font).family(), resolved);
         QCOMPARE(font.pointSizeF(), row.font.points);
     }
     QCOMPARE(font.weight(), QFont::Normal);

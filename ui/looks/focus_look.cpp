@@ -28,8 +28,11 @@ bool FocusSeen(const QImage& unfocused, const QImage& focused, int thickness) {
     for (int y = 0; y < before.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(before.constScanLine(y));
         const auto* to = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-        for (int x = 0; x < before.width(); ++x)
-            changed += Contrast(from[x], to[x]) >= kFocusContrast ? 1 : 0;
+        for (int x = 0; x < before.width(); ++x) {
+            // Most pixels are the same in both drawings.
+            if (from[x] != to[x] && Contrast(from[x], to[x]) >= kFocusContrast)
+                ++changed;
+        }
     }
     return changed >= BandArea(before.size(), thickness);
 }
