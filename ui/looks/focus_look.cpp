@@ -112,12 +112,11 @@ FocusLook WorkOutFocusLook(const ControlDrawing& drawing, const FocusNeeds& need
     // as thick as it takes. Its colour stands out from the colour the control paints under it,
     // or, where the style paints the control's face from a theme of its own instead (windowsvista
     // draws a light push button whatever the palette), from the colour the style drew there.
+    // The style's drawing is looked at only where the palette's colour gives no frame seen.
     const QRect control(QPoint(0, 0), drawing.size);
-    const QColor drawn = DrawnUnderFrame(unfocused, control, needs.inset, needs.thickness);
-    const QColor under[] = {needs.under, drawn.isValid() ? drawn : needs.under};
     FocusLook look;
-    for (const QColor& colour : under) {
-        look = FocusLook{needs.thickness, FocusColour(needs.preferred, colour)};
+    const auto seenOver = [&](const QColor& under) {
+        look = FocusLook{needs.thickness, FocusColour(needs.preferred, under)};
         ControlDrawing framed = drawing;
         framed.draw = [&](QPainter& painter, QStyle::State state) {
             drawing.draw(painter, state);
@@ -125,9 +124,16 @@ FocusLook WorkOutFocusLook(const ControlDrawing& drawing, const FocusNeeds& need
         };
         for (const int most = 3 * needs.thickness; look.width <= most; ++look.width) {
             if (FocusSeen(unfocused, DrawnByStyle(framed, false), pixels))
-                return look;
+                return true;
         }
-    }
+        return false;
+    };
+    if (seenOver(needs.under))
+        return look;
+    const QColor drawn = DrawnUnderFrame(unfocused, control, needs.inset, needs.thickness);
+    // Over the same colour again the same frames would be drawn.
+    if (drawn.isValid() && drawn != needs.under && seenOver(drawn))
+        return look;
     look.width = 3 * needs.thickness;
     return look;
 }
