@@ -27,21 +27,25 @@ void LineWidget::setDevicePixels(QRect pixels, double pixelRatio) {
     update();
 }
 
-void LineWidget::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    const QColor colour = palette().color(QPalette::WindowText);
+std::optional<QRectF> WindowPixelsIn(const QPainter& painter, const QWidget& widget, QRect pixels,
+                                     double pixelRatio) {
     // The painter maps the widget's device-independent pixels onto the device pixels it paints,
     // which are the window's from its corner.
     const QTransform toDevice = painter.deviceTransform();
-    if (devicePixels_.isEmpty() || toDevice.type() > QTransform::TxScale ||
-        std::abs(toDevice.m11() - pixelRatio_) > 1e-4) {
-        painter.fillRect(rect(), colour);
-        return;
-    }
-    // The device pixels' edges, mapped back, fall on whole device pixels again, and the painter
-    // fills each pixel whose middle they hold.
-    const QPointF windowCorner = toDevice.map(QPointF(-mapTo(window(), QPoint(0, 0))));
-    painter.fillRect(toDevice.inverted().mapRect(QRectF(devicePixels_).translated(windowCorner)),
+    if (pixels.isEmpty() || toDevice.type() > QTransform::TxScale ||
+        std::abs(toDevice.m11() - pixelRatio) > 1e-4)
+        return std::nullopt;
+    // The device pixels' edges, mapped back, fall on whole device pixels again.
+    const QPointF windowCorner =
+        toDevice.map(QPointF(-widget.mapTo(widget.window(), QPoint(0, 0))));
+    return toDevice.inverted().mapRect(QRectF(pixels).translated(windowCorner));
+}
+
+void LineWidget::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QColor colour = palette().color(QPalette::WindowText);
+    // The painter fills each pixel whose middle the line's device pixels hold.
+    painter.fillRect(WindowPixelsIn(painter, *this, devicePixels_, pixelRatio_).value_or(rect()),
                      colour);
 }
 

@@ -8,13 +8,24 @@
 // Each paints itself, never takes the focus and lets every click through to what lies below.
 
 #include <QColor>
+#include <QRect>
+#include <QRectF>
 #include <QWidget>
+#include <optional>
+
+class QPainter;
 
 namespace ui {
 
 // Makes a control that only shows something: it never takes the focus and lets every click
 // through to what lies below (labels, lines, the backdrop).
 void MakePassive(QWidget& widget);
+
+// The rectangle of `widget`'s own coordinates that `painter`, painting it, maps onto the window's
+// whole device pixels `pixels`, where it paints at `pixelRatio` device pixels to a pixel with no
+// more than a scale; none where it paints otherwise or `pixels` is empty.
+std::optional<QRectF> WindowPixelsIn(const QPainter& painter, const QWidget& widget, QRect pixels,
+                                     double pixelRatio);
 
 // A straight line across or down. The widget is the band of pixels the line covers, so its width
 // in pixels is the widget's height (across) or width (down). Its colour is the palette's

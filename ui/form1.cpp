@@ -363,11 +363,7 @@ void Form1::applyLayout() {
 // them: on a screen of a fractional ratio (125 %, 150 %) every line of one width is as thick as
 // the others and wholly in its colour. At a whole ratio each line's widget is its band.
 void Form1::placeLines() {
-    // The window's own ratio, exactly: the widget's is rounded to a 65536th.
-    const QWindow* native = windowHandle();
-    const double ratio = native     ? native->devicePixelRatio()
-                         : screen() ? screen()->devicePixelRatio()
-                                    : devicePixelRatioF();
+    const double ratio = screenRatio();
     const auto table = ControlTable();
     for (std::size_t n = 0; n < table.size(); ++n) {
         const Control& control = table[n];
@@ -380,6 +376,14 @@ void Form1::placeLines() {
         line->setGeometry(HoldingRect(pixels, ratio));
         line->setDevicePixels(pixels, ratio);
     }
+}
+
+// The window's own ratio, exactly: the widget's is rounded to a 65536th.
+double Form1::screenRatio() const {
+    const QWindow* native = windowHandle();
+    return native     ? native->devicePixelRatio()
+           : screen() ? screen()->devicePixelRatio()
+                      : devicePixelRatioF();
 }
 
 // What the window's looks are worked out from: each is worked out again only when one of these
@@ -407,12 +411,14 @@ void Form1::updateGridLooks() {
     inputs.scale = scale.factor();
     inputs.gap = scale.lineWidth(1);
     inputs.focusWidth = scale.lineWidth(2);
-    inputs.pixelRatio = devicePixelRatioF();
+    // The ratio the lines were placed at, on whose device pixels the marks are placed too.
+    inputs.pixelRatio = screenRatio();
     std::vector<std::pair<QLabel*, bool>> headers;  // each with whether it has a face of its own
     for (std::size_t n = 0; n < table.size(); ++n) {
         const Control& control = table[n];
         if (control.grid == GridRole::Line) {  // its band, which its device pixels keep to
             inputs.lines.push_back(layout_.geometry(control));
+            inputs.deviceLines.push_back(static_cast<LineWidget*>(controls_[n])->devicePixels());
         } else if (control.grid == GridRole::Backdrop) {
             inputs.cell = ColourOf(control.background.value_or(kForm1Layout.background));
         } else if (control.grid == GridRole::RowHeader) {
@@ -441,6 +447,7 @@ void Form1::updateGridLooks() {
     for (std::size_t n = 0; n < drill::kModeButtons.size(); ++n) {
         MarkLook mark = looks.mark;
         mark.rect = looks.markRects[n];
+        mark.devicePixels = looks.markPixels[n];
         modeButton(drill::kModeButtons[n])->setMarkLook(mark);
     }
     backdrop_->setFocusBands(looks.focusBands, looks.focusColour);

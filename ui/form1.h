@@ -95,6 +95,8 @@ class Form1 final : public QWidget, public drill::DrillView {
     void toggleFullScreen();
     void leaveFullScreen();
     void applyLayout();
+    // The screen's device pixels to a pixel of the window, exactly.
+    double screenRatio() const;
     void placeLines();
     void fitOnceFramed(int looksLeft);
     void updateLooks();

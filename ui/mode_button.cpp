@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include "ui/drawn_controls.h"
 #include "ui/style_focus_frame.h"
 
 namespace ui {
@@ -46,15 +47,19 @@ void ModeButtonWidget::paintEvent(QPaintEvent* event) {
     }
     // The caption lies beyond the button's right edge and never shows, nor would the focus frame
     // the style draws around it: the mark alone is drawn, in the same colours focused or not.
+    // On the whole device pixels the look gives it, which every mark of the grid shares in size;
+    // its rectangle of the button's pixels where the painter does not paint at the look's ratio.
     QPainter painter(this);
+    const QRectF mark = WindowPixelsIn(painter, *this, look_.devicePixels, look_.pixelRatio)
+                            .value_or(QRectF(look_.rect));
     if (look_.programMark) {
-        DrawProgramMark(painter, *look_.programMark, look_.rect, isChecked());
+        DrawProgramMark(painter, *look_.programMark, mark, isChecked());
         return;
     }
     QStyleOptionButton option = styleOption();
     option.palette = look_.palette;
     option.state &= ~QStyle::State_HasFocus;
-    DrawStyleMark(painter, *style(), option, look_.rect, look_.drawnSide, this);
+    DrawStyleMark(painter, *style(), option, mark, look_.drawnSide, this);
 }
 
 }  // namespace ui

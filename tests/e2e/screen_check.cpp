@@ -9,12 +9,15 @@
 // tests/ui/screen_measures.h). Prints one line for each check.
 //
 //   screen_check SCREENSHOT.png
-//   screen_check marks SCREENSHOT.png
+//   screen_check marks SCREENSHOT.png [WIDTHxHEIGHT RATIO]
 //
 // `marks` checks the round marks alone, on a screenshot of the client area at its own size on a
-// desktop scale of any factor (960 × 792 pixels at 2): each is a whole circle, each stands out
-// from its cell with a WCAG contrast of at least kMarkContrast at its strongest pixel (an off
-// mark's ring, an on mark's dot or ring), and all 26 are one size.
+// desktop scale of any factor (960 × 792 pixels at 2), or with WIDTH × HEIGHT and RATIO, of a
+// client area of that size in pixels of the window's on a screen of RATIO device pixels to one
+// (1280 × 800 pixels for 640 × 400 at 2), where the window lays its grid out as at that size:
+// each is a whole circle, each stands out from its cell with a WCAG contrast of at least
+// kMarkContrast at its strongest pixel (an off mark's ring, an on mark's dot or ring), and all 26
+// are one size.
 //
 // Exits 0 when every check holds, 1 when one does not, 2 when the image cannot be read.
 //
@@ -128,14 +131,15 @@ QRect AtScale(const QRect& r, double scale) {
                  QPoint(up(r.right() + 1) - 1, up(r.bottom() + 1) - 1));
 }
 
-// The checks of the 26 round marks on a screenshot at `scale`; prints a line for each fault and
-// one for the whole grid.
-bool MarksHold(const QImage& shot, double scale) {
+// The checks of the 26 round marks on a screenshot of a client area where the window lays its
+// grid out as `layout` says, at `scale` device pixels to a pixel of the window's; prints a line
+// for each fault and one for the whole grid.
+bool MarksHold(const QImage& shot, const ui::ScaledLayout& layout, double scale) {
     std::vector<QRect> lines;
     int thickest = 1;  // the rows of a mark that a grid line along its button's edge may hide
     for (const ui::Control& control : ui::ControlTable()) {
         if (control.kind == ui::ControlKind::Line) {
-            lines.push_back(AtScale(ui::ScaledGeometry(control, ui::LayoutScale{}), scale));
+            lines.push_back(AtScale(layout.geometry(control), scale));
             if (control.from.y == control.to.y)
                 thickest = std::max(thickest, lines.back().height());
         }
@@ -154,7 +158,7 @@ bool MarksHold(const QImage& shot, double scale) {
     for (const drill::ModeButton button : drill::kModeButtons) {
         const QString name = QString::fromStdString(drill::NameOf(button));
         const ui::Control& control = RowNamed(name);
-        const QRect cell = AtScale(ui::ScaledGeometry(control, ui::LayoutScale{}), scale);
+        const QRect cell = AtScale(layout.geometry(control), scale);
         const QRgb background = BackgroundOf(control);
         if (const auto fault =
                 ui::testing::MarkFault(shot, cell, background, ownPixels, thickest)) {
@@ -440,6 +444,31 @@ int CheckLines(int argc, char* argv[]) {
     return hold ? 0 : 1;
 }
 
+// The marks subcommand for a client area of another size: argv holds SCREENSHOT.png,
+// WIDTHxHEIGHT and RATIO.
+int CheckMarksAt(const char* path, const char* clientSize, const char* ratioText) {
+    int width = 0;
+    int height = 0;
+    char end = 0;
+    char* ratioEnd = nullptr;
+    const double ratio = std::strtod(ratioText, &ratioEnd);
+    if (std::sscanf(clientSize, "%dx%d%c", &width, &height, &end) != 2 || width <= 0 ||
+        height <= 0 || !ratioEnd || *ratioEnd != 0 || ratio < 1) {
+        std::fprintf(stderr, "usage: screen_check marks SCREENSHOT.png WIDTHxHEIGHT RATIO\n");
+        return 2;
+    }
+    const QImage shot = Screenshot(path);
+    if (shot.isNull())
+        return 2;
+    if (std::abs(shot.width() - width * ratio) >= 1 ||
+        std::abs(shot.height() - height * ratio) >= 1) {
+        std::fprintf(stderr, "screen_check: %s is not a %d × %d client area at %g\n", path, width,
+                     height, ratio);
+        return 2;
+    }
+    return MarksHold(shot, ui::ScaledLayout::forClientArea(QSize(width, height)), ratio) ? 0 : 1;
+}
+
 // The window subcommand: the client area as the window opens it at its own size.
 int PrintWindow() {
     const ui::TwipRect& client = ui::kForm1Layout.clientArea;
@@ -460,10 +489,13 @@ int main(int argc, char* argv[]) {
         return CheckLayout(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "lines") == 0)
         return CheckLines(argc - 1, argv + 1);
+    if (argc == 5 && std::strcmp(argv[1], "marks") == 0)
+        return CheckMarksAt(argv[2], argv[3], argv[4]);
     const bool marksAlone = argc == 3 && std::strcmp(argv[1], "marks") == 0;
     if (argc != 2 && !marksAlone) {
         std::fprintf(stderr,
                      "usage: screen_check [marks] SCREENSHOT.png\n"
+                     "       screen_check marks SCREENSHOT.png WIDTHxHEIGHT RATIO\n"
                      "       screen_check geometry NAME WIDTHxHEIGHT\n"
                      "       screen_check window\n"
                      "       screen_check layout SCREENSHOT.png LEFT TOP WIDTH HEIGHT RATIO\n"
@@ -480,7 +512,7 @@ int main(int argc, char* argv[]) {
                          size.width(), size.height());
             return 2;
         }
-        return MarksHold(shot, scale) ? 0 : 1;
+        return MarksHold(shot, {}, scale) ? 0 : 1;
     }
     if (shot.size() != size) {
         std::fprintf(stderr, "screen_check: %s is not a %d × %d image\n", path, size.width(),
@@ -501,5 +533,5 @@ int main(int argc, char* argv[]) {
                           : qPrintable(QString::asprintf(", below kTextContrast (%.2f)",
                                                          ui::testing::kTextContrast)));
     }
-    return MarksHold(shot, 1) && allHold ? 0 : 1;
+    return MarksHold(shot, {}, 1) && allHold ? 0 : 1;
 }

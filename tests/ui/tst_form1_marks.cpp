@@ -8,7 +8,8 @@
 // grown, every mark is whole and centred in its button, on and off, and an on mark stands out from
 // an off one; every mark stands out from its cell as WCAG asks of what tells a control's state, and
 // all of them are one size, at every size as large as the room the narrowest button has for it;
-// and a change of the window's colours while it is open works them out again. (A focused mark:
+// and a change of the window's colours while it is open works them out again. One size and alike in
+// their cells in the screen's device pixels at pixel ratios of 1.25 to 2 too. (A focused mark:
 // tst_form1_focus; under colour schemes: tst_form1_palette.)
 
 #include <QApplication>
@@ -159,12 +160,20 @@ void TestForm1Marks::standOutAtOneSize_data() {
         // pixel narrower than the others.
         QTest::addRow("%s, 640 × 400", qPrintable(style))
             << style << QSize(640, 400) << u"Option22"_s;
+        // The same screen, as the window opens there: buttons at odd pixels as well as even.
+        QTest::addRow("%s, 441 × 364", qPrintable(style))
+            << style << QSize(441, 364) << u"Option3"_s;
     }
 }
 
 // Every round mark, on or off, stands out from its cell with a contrast of at least 4.5 at its
 // strongest pixel (an off mark's ring, an on mark's dot or ring), the on mark's dot too, and all
-// 26 show at one size.
+// 26 show at one size and sit alike in their cells: counted in the screen's device pixels, which
+// the grab holds (the test runs at pixel ratios of 1.25, 1.5, 1.75 and 2 too, see CMakeLists.txt),
+// where a mark that straddles device pixels by another part in another column shows a pixel
+// wider or narrower. Alike: each mark's middle within a device pixel of its button's middle
+// across and of the middle between the lines of its row down, as near as whole device pixels
+// let a mark of one size come in buttons and rows a pixel narrower or shorter than others.
 void TestForm1Marks::standOutAtOneSize() {
     QFETCH(QString, style);
     QFETCH(QSize, size);
@@ -175,7 +184,26 @@ void TestForm1Marks::standOutAtOneSize() {
     QVERIFY(!grab.isNull());
     QVERIFY(qobject_cast<QRadioButton*>(ControlNamed(form, on))->isChecked());
 
-    const auto ownPixels = ui::testing::NotUnderALine(form);
+    const double ratio = grab.devicePixelRatio();
+    // The device pixels a rectangle of the window's pixels touches.
+    const auto touched = [ratio](QRect r) {
+        return QRect(QPoint(static_cast<int>(std::floor(r.left() * ratio + 1e-6)),
+                            static_cast<int>(std::floor(r.top() * ratio + 1e-6))),
+                     QPoint(static_cast<int>(std::ceil((r.right() + 1) * ratio - 1e-6)) - 1,
+                            static_cast<int>(std::ceil((r.bottom() + 1) * ratio - 1e-6)) - 1));
+    };
+    const auto linePixels = [&form](const QString& name) {
+        return qobject_cast<ui::LineWidget*>(ControlNamed(form, name))->devicePixels();
+    };
+    std::vector<QRect> lines;
+    for (const ui::Control& control : ui::ControlTable()) {
+        if (control.kind == ui::ControlKind::Line)
+            lines.push_back(linePixels(ui::NameOf(control)));
+    }
+    QVERIFY(std::ranges::none_of(lines, &QRect::isEmpty));
+    const auto ownPixels = [&lines](QPoint p) {
+        return std::ranges::none_of(lines, [p](const QRect& line) { return line.contains(p); });
+    };
     QStringList faults;
     // The marks' sizes, "WxH": the buttons whose marks are of that size.
     QMap<QString, QStringList> sizes;
@@ -183,13 +211,28 @@ void TestForm1Marks::standOutAtOneSize() {
     for (const drill::ModeButton button : drill::kModeButtons) {
         const QString name = ui::testing::ControlName(button);
         const QRgb cell = ui::testing::BackgroundOf(ui::testing::RowNamed(name));
-        const auto mark =
-            ui::testing::MeasureMark(grab, ControlNamed(form, name)->geometry(), cell, ownPixels);
+        const QRect geometry = ControlNamed(form, name)->geometry();
+        // Between the lines of its row, which a button along the grid's edge reaches past.
+        const bool testRow = drill::PlaceOf(button).row == drill::Row::Test;
+        const QRect above = linePixels(testRow ? u"Line6"_s : u"Line10"_s);
+        const QRect below = linePixels(testRow ? u"Line9"_s : u"Line8"_s);
+        QRect area = touched(geometry);
+        area.setTop(std::max(area.top(), above.bottom() + 1));
+        area.setBottom(std::min(area.bottom(), below.top() - 1));
+        const auto mark = ui::testing::MeasureMark(grab, area, cell, ownPixels);
         if (mark.contrast < ui::testing::kMarkContrast)
             faults << u"%1%2: contrast %3"_s.arg(name, name == on ? u" (on)"_s : QString())
                           .arg(mark.contrast, 0, 'f', 2);
         sizes[u"%1x%2"_s.arg(mark.bounds.width()).arg(mark.bounds.height())] << name;
         marks[name] = mark.bounds;
+        // Its middle against its button's across and its row's down, in device pixels.
+        const QPointF middle = QRectF(mark.bounds).center();
+        const QPointF off(middle.x() - (geometry.left() + geometry.width() / 2.0) * ratio,
+                          middle.y() - (above.bottom() + 1 + below.top()) / 2.0);
+        if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
+            faults
+                << u"%1: %2, %3 device pixels off its cell's middle"_s.arg(name).arg(off.x()).arg(
+                       off.y());
     }
     // The on mark's dot: its pixels that differ from an off mark's of its row.
     const std::optional<drill::ModeButton> onButton = ui::testing::RowNamed(on).modeButton;

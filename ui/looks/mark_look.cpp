@@ -102,7 +102,7 @@ bool MarkContrast::reaches() const {
     return weakest() >= kMarkContrast && dotShare >= kLeastDotShare - 1e-9 && sameWidth;
 }
 
-MarkContrast MarkContrastWith(const QPalette& colours, QColor cell, int side, double pixelRatio,
+MarkContrast MarkContrastWith(const QPalette& colours, QColor cell, double side, double pixelRatio,
                               const MarkDrawing& draw) {
     std::array<QImage, 2> images;
     for (const bool on : {false, true}) {
@@ -118,7 +118,7 @@ MarkContrast MarkContrastWith(const QPalette& colours, QColor cell, int side, do
     return MarkContrastOf(images[0], images[1], cell.rgb());
 }
 
-MarkColours MarkPalette(const QPalette& base, QColor cell, int side, double pixelRatio,
+MarkColours MarkPalette(const QPalette& base, QColor cell, double side, double pixelRatio,
                         const MarkDrawing& draw) {
     MarkColours best{base, MarkContrastWith(base, cell, side, pixelRatio, draw)};
     const auto reaches = [&](const QPalette& colours) {
@@ -155,7 +155,7 @@ MarkColours MarkPalette(const QPalette& base, QColor cell, int side, double pixe
     return best;
 }
 
-void DrawStyleMark(QPainter& painter, const QStyle& style, QStyleOptionButton option, QRect mark,
+void DrawStyleMark(QPainter& painter, const QStyle& style, QStyleOptionButton option, QRectF mark,
                    int side, const QWidget* widget) {
     painter.save();
     // Scaled by a fraction, the style's smoothing can spill a pixel past the mark's edge: every
@@ -163,21 +163,23 @@ void DrawStyleMark(QPainter& painter, const QStyle& style, QStyleOptionButton op
     painter.setClipRect(mark);
     painter.translate(mark.topLeft());
     if (side > mark.width())
-        painter.scale(static_cast<double>(mark.width()) / side,
-                      static_cast<double>(mark.width()) / side);
+        painter.scale(mark.width() / side, mark.width() / side);
     option.rect = QRect(0, 0, side, side);
     style.drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, widget);
     painter.restore();
 }
 
-void DrawProgramMark(QPainter& painter, const ProgramMark& colours, QRect mark, bool on) {
+void DrawProgramMark(QPainter& painter, const ProgramMark& colours, QRectF mark, bool on) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(mark);
-    // The ring's pen centred on whole pixels, so that its outermost pixels are wholly its colour.
-    const int width = std::max(1, (mark.width() + 4) / 10);
-    const double inset = width / 2.0;
-    const QRectF ring = QRectF(mark).adjusted(inset, inset, -inset, -inset);
+    // The ring's pen a whole number of device pixels wide and centred on whole pixels, so that its
+    // outermost pixels are wholly its colour.
+    const int pixels = std::max(1, static_cast<int>((mark.width() + 4) / 10));
+    const double ratio = painter.deviceTransform().m11();
+    const double width = ratio > 0 ? std::max(1.0, std::round(pixels * ratio)) / ratio : pixels;
+    const double inset = width / 2;
+    const QRectF ring = mark.adjusted(inset, inset, -inset, -inset);
     painter.setPen(QPen(colours.ring, width));
     painter.setBrush(colours.face);
     painter.drawEllipse(ring);
@@ -185,13 +187,13 @@ void DrawProgramMark(QPainter& painter, const ProgramMark& colours, QRect mark, 
         const double margin = mark.width() * 0.28;
         painter.setPen(Qt::NoPen);
         painter.setBrush(colours.dot);
-        painter.drawEllipse(QRectF(mark).adjusted(margin, margin, -margin, -margin));
+        painter.drawEllipse(mark.adjusted(margin, margin, -margin, -margin));
     }
     painter.restore();
 }
 
 MarkLook WorkOutMarkLook(const QStyle& style, const QStyleOptionButton& option,
-                         const QPalette& palette, QColor cell, int side, int styledSide,
+                         const QPalette& palette, QColor cell, double side, int styledSide,
                          double pixelRatio) {
     const auto optionFor = [&option](bool on) {
         QStyleOptionButton state = option;
@@ -208,13 +210,15 @@ MarkLook WorkOutMarkLook(const QStyle& style, const QStyleOptionButton& option,
     };
     MarkLook look;
     MarkContrast reached;
-    for (int drawn = std::max(side, styledSide); drawn >= side; --drawn) {
+    // The least whole side that is not narrower than the mark.
+    const int least = std::max(1, static_cast<int>(std::ceil(side - 1e-6)));
+    for (int drawn = std::max(least, styledSide); drawn >= least; --drawn) {
         const MarkColours colours = MarkPalette(
             palette, cell, side, pixelRatio,
             [&](QPainter& painter, const QPalette& colours, bool on) {
                 QStyleOptionButton state = optionFor(on);
                 state.palette = colours;
-                DrawStyleMark(painter, style, state, QRect(0, 0, side, side), drawn, nullptr);
+                DrawStyleMark(painter, style, state, QRectF(0, 0, side, side), drawn, nullptr);
             });
         if (look.drawnSide == 0 || better(colours.contrast, reached)) {
             look.drawnSide = drawn;
@@ -233,7 +237,7 @@ MarkLook WorkOutMarkLook(const QStyle& style, const QStyleOptionButton& option,
     const ProgramMark own{ink, QColor(StarkestAgainst(ink.rgb())), ink};
     const MarkContrast ownReaches = MarkContrastWith(
         look.palette, cell, side, pixelRatio, [&](QPainter& painter, const QPalette&, bool on) {
-            DrawProgramMark(painter, own, QRect(0, 0, side, side), on);
+            DrawProgramMark(painter, own, QRectF(0, 0, side, side), on);
         });
     if (better(ownReaches, reached))
         look.programMark = own;

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QRect>
+#include <QRectF>
 #include <QRgb>
 #include <QStyleOptionButton>
 #include <functional>
@@ -60,17 +61,19 @@ using MarkDrawing = std::function<void(QPainter&, const QPalette&, bool on)>;
 // The marks' palette: `base` as it is where the marks it draws already reach kMarkContrast,
 // else with the colours styles draw a mark's outline and dot from moved towards whichever of
 // black and white stands out more from the cell, a tenth of the way at a time and no further
-// than the marks need. `side` and `pixelRatio` are the mark's size on the screen. Where no such
-// palette reaches kMarkContrast, the one that comes nearest, with what it reaches.
+// than the marks need. `side` and `pixelRatio` are the mark's size on the screen: `side` times
+// the ratio, rounded, device pixels across (a side of a whole number of device pixels over the
+// ratio makes exactly that many). Where no such palette reaches kMarkContrast, the one that comes
+// nearest, with what it reaches.
 struct MarkColours {
     QPalette palette;
     MarkContrast contrast;
 };
-MarkColours MarkPalette(const QPalette& base, QColor cell, int side, double pixelRatio,
+MarkColours MarkPalette(const QPalette& base, QColor cell, double side, double pixelRatio,
                         const MarkDrawing& draw);
 
 // The contrast the marks reach when drawn with `colours`.
-MarkContrast MarkContrastWith(const QPalette& colours, QColor cell, int side, double pixelRatio,
+MarkContrast MarkContrastWith(const QPalette& colours, QColor cell, double side, double pixelRatio,
                               const MarkDrawing& draw);
 
 // A round mark of the program's own: a ring on a face, and a dot in it while the button is on.
@@ -80,11 +83,16 @@ struct ProgramMark {
     QColor dot;
 };
 
-// How every mode button draws its round mark: where it goes, clear of the grid lines (in the
-// button's own coordinates); the side the style draws it at, wider than the mark where it is drawn
-// larger and scaled down; the colours the style is given; or the program's own mark instead.
+// How every mode button draws its round mark: where it goes, clear of the grid lines: the pixels
+// it covers, in the button's own coordinates, and the whole device pixels of the window it is
+// drawn in on a screen of `pixelRatio` (every mark of the grid as many across, none straddling a
+// device pixel's edge, so that all show alike); the side the style draws it at, wider than the
+// mark where it is drawn larger and scaled down; the colours the style is given; or the program's
+// own mark instead.
 struct MarkLook {
     QRect rect;
+    QRect devicePixels;
+    double pixelRatio = 0;
     int drawnSide = 0;
     QPalette palette;
     std::optional<ProgramMark> programMark;
@@ -92,10 +100,11 @@ struct MarkLook {
 
 // Draws the style's mark in `mark`, drawn at `side` and scaled down where that is wider, as the
 // style draws it for `widget` (none: no animation of the button's state).
-void DrawStyleMark(QPainter& painter, const QStyle& style, QStyleOptionButton option, QRect mark,
+void DrawStyleMark(QPainter& painter, const QStyle& style, QStyleOptionButton option, QRectF mark,
                    int side, const QWidget* widget);
-// Draws the program's own mark in `mark`, on or off.
-void DrawProgramMark(QPainter& painter, const ProgramMark& colours, QRect mark, bool on);
+// Draws the program's own mark in `mark`, on or off, its ring a whole number of the painter's
+// device pixels wide.
+void DrawProgramMark(QPainter& painter, const ProgramMark& colours, QRectF mark, bool on);
 
 // The marks' size, colours and kind for a grid of marks `side` pixels across on `cell`, under
 // `style`, whose own mark is `styledSide` across, drawn from `option` (a mode button's, neither
@@ -105,9 +114,11 @@ void DrawProgramMark(QPainter& painter, const ProgramMark& colours, QRect mark, 
 // smaller), unless its ring, drawn thinner, then cannot stand out enough: then at the largest size
 // between at which it can, down to `side`. Where the style's mark falls short of kMarkContrast in
 // every palette, the program's own mark, in whichever of black and white stands out more from the
-// cell on a face of the other, where that comes nearer. The look's `rect` is left empty.
+// cell on a face of the other, where that comes nearer. `side` may be a fraction of a pixel: a
+// whole number of device pixels at `pixelRatio`. The look's `rect` and `devicePixels` are left
+// empty.
 MarkLook WorkOutMarkLook(const QStyle& style, const QStyleOptionButton& option,
-                         const QPalette& palette, QColor cell, int side, int styledSide,
+                         const QPalette& palette, QColor cell, double side, int styledSide,
                          double pixelRatio);
 
 }  // namespace ui

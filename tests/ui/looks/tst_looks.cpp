@@ -26,7 +26,9 @@
 #include "tests/ui/test_styles.h"
 #include "ui/application.h"
 #include "ui/looks/focus_look.h"
+#include "ui/looks/grid_looks.h"
 #include "ui/looks/mark_look.h"
+#include "ui/scaled_layout.h"
 
 using namespace Qt::StringLiterals;
 
@@ -171,6 +173,8 @@ class TestLooks : public QObject {
     void focusLookOfDrawings();
     void modeFocusBand_data();
     void modeFocusBand();
+    void gridMarksOnDevicePixels_data();
+    void gridMarksOnDevicePixels();
     void markPalette_data();
     void markPalette();
     void onMarkTellsApart_data();
@@ -483,6 +487,92 @@ void TestLooks::modeFocusBand() {
     const QPoint middleRight(cell.right() - width + 1, mark.center().y());
     QVERIFY(band.contains(middleLeft) && band.contains(middleRight));
     QVERIFY(!band.contains(QPoint(cell.left() + width, mark.center().y())));
+}
+
+void TestLooks::gridMarksOnDevicePixels_data() {
+    QTest::addColumn<double>("pixelRatio");
+    QTest::addColumn<int>("gap");
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        for (const int gap : {1, 2})
+            QTest::addRow("%g ×, a gap of %d", ratio, gap) << ratio << gap;
+    }
+}
+
+// A row of mode buttons at odd and even pixels, a pixel narrower in every third column, between
+// two lines across that leave less room than the style's mark and with a line down between each
+// two: at every pixel ratio every mark is as
+// many device pixels across as the others and as tall as it is wide, on whole device pixels
+// within its button's, as many device pixels clear of every line as drawn as the gap at the ratio
+// (rounded), its middle within a device pixel of its button's, and held by its rectangle of the
+// button's pixels; at a whole ratio on whole pixels of the window too, and at 1 × its rectangle
+// itself.
+void TestLooks::gridMarksOnDevicePixels() {
+    QFETCH(double, pixelRatio);
+    QFETCH(int, gap);
+    const std::unique_ptr<QStyle> style = StyleNamed(u"Fusion"_s);
+    ui::GridInputs in;
+    in.style = style.get();
+    in.markOption.rect = QRect(0, 0, 14, 17);
+    in.markOption.palette = LightScheme();
+    in.markOption.state = QStyle::State_Enabled;
+    in.cell = QColor(255, 255, 192);
+    in.gap = gap;
+    in.pixelRatio = pixelRatio;
+    const auto addLine = [&](QRect band) {
+        in.lines.push_back(band);
+        in.deviceLines.push_back(ui::DeviceLine(
+            band, band.width() > band.height() ? Qt::Horizontal : Qt::Vertical, pixelRatio));
+    };
+    // Rows lower than the style's mark, so that the lines and the gap bound the marks.
+    addLine(QRect(0, 99, 260, 1));
+    addLine(QRect(0, 114, 260, 1));
+    for (int n = 0; n < 7; ++n) {
+        const int left = 21 + 31 * n;
+        in.modeButtons.emplace_back(left, 100, n % 3 == 2 ? 13 : 14, 14);
+        addLine(QRect(left - 8, 99, 1, 16));
+    }
+    const ui::GridLooks looks = ui::WorkOutGridLooks(in);
+    QCOMPARE(looks.markPixels.size(), in.modeButtons.size());
+    QCOMPARE(looks.mark.devicePixels, looks.markPixels.front());
+    QCOMPARE(looks.mark.pixelRatio, pixelRatio);
+
+    const int deviceGap = std::max(1, static_cast<int>(std::lround(gap * pixelRatio)));
+    const bool whole = pixelRatio == std::round(pixelRatio);
+    QStringList faults;
+    for (std::size_t n = 0; n < in.modeButtons.size(); ++n) {
+        const QRect& button = in.modeButtons[n];
+        const QRect& pixels = looks.markPixels[n];
+        const QRectF exact(button.left() * pixelRatio, button.top() * pixelRatio,
+                           button.width() * pixelRatio, button.height() * pixelRatio);
+        const QRect held = looks.markRects[n].translated(button.topLeft());
+        const QRectF back(pixels.left() / pixelRatio, pixels.top() / pixelRatio,
+                          pixels.width() / pixelRatio, pixels.height() / pixelRatio);
+        QStringList wrong;
+        if (pixels.size() != looks.markPixels.front().size() || pixels.width() != pixels.height())
+            wrong << u"%1 × %2 device pixels"_s.arg(pixels.width()).arg(pixels.height());
+        if (!exact.contains(QRectF(pixels)))
+            wrong << u"beyond its button's device pixels"_s;
+        for (const QRect& line : in.deviceLines) {
+            if (line.intersects(pixels.adjusted(-deviceGap, -deviceGap, deviceGap, deviceGap)))
+                wrong << u"within %1 of the line at %2,%3"_s.arg(deviceGap).arg(line.x()).arg(
+                    line.y());
+        }
+        if (std::abs(QRectF(pixels).center().x() - exact.center().x()) > 1)
+            wrong << u"off its button's middle"_s;
+        if (!QRectF(held).contains(back.adjusted(1e-6, 1e-6, -1e-6, -1e-6)))
+            wrong << u"not held by %1,%2 %3 × %4"_s.arg(held.x())
+                         .arg(held.y())
+                         .arg(held.width())
+                         .arg(held.height());
+        if (whole && QRectF(held) != back)
+            wrong << u"not on whole pixels of the window"_s;
+        if (!wrong.isEmpty())
+            faults << u"button %1: mark at %2,%3: %4"_s.arg(n)
+                          .arg(pixels.x())
+                          .arg(pixels.y())
+                          .arg(wrong.join(u", "));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
 void TestLooks::markPalette_data() {
