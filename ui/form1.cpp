@@ -39,6 +39,7 @@
 #include "ui/spoken.h"
 #include "ui/text_box.h"
 #include "ui/text_factor.h"
+#include "ui/wayland_outputs.h"
 #include "ui/window_palette.h"
 
 namespace ui {
@@ -61,10 +62,18 @@ constexpr QMargins kFrameEstimate(4, 32, 4, 4);
 // How many times, 50 ms apart, the shown window looks for the frame a window manager names late.
 constexpr int kLooksForAFrame = 20;
 
-// The area of the screen free for windows, as far as it can be right (BelievedWorkArea()).
+// The area of the screen free for windows, as far as it can be right (BelievedWorkArea()). On
+// Wayland, where the compositor names the screen in its device pixels (ui/wayland_outputs.h), the
+// whole screen in logical pixels: a Wayland compositor names no free area to Qt.
 QRect WorkArea(const QScreen& screen) {
-    return BelievedWorkArea(screen.availableGeometry(), screen.geometry(),
-                            screen.devicePixelRatio());
+    const double ratio = screen.devicePixelRatio();
+    if (PlacedByWindowSystem() && ratio > 1.1) {
+        const QRect logical =
+            ScreenInLogicalPixels(screen.geometry(), ratio, DesktopWaylandOutputs());
+        if (logical != screen.geometry())
+            return logical;
+    }
+    return BelievedWorkArea(screen.availableGeometry(), screen.geometry(), ratio);
 }
 
 // The least size the window lets itself be made on `screen` with `frame` round it

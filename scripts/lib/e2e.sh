@@ -292,9 +292,12 @@ control_centre() {
 
 # start_weston SOCKET LOG [WIDTH HEIGHT]: starts a headless Weston (1024 × 640 unless given) with
 # its socket SOCKET in XDG_RUNTIME_DIR and its log in LOG, ended at exit; returns once the socket
-# is there, or 1 where it does not start.
+# is there, or 1 where it does not start. NUPURA_WESTON_SCALE and NUPURA_WESTON_TRANSFORM give its
+# output a scale and a transform (Weston's --scale and --transform).
 start_weston() {
     background weston --backend=headless-backend.so --width="${3:-1024}" --height="${4:-640}" \
+        ${NUPURA_WESTON_SCALE:+--scale="$NUPURA_WESTON_SCALE"} \
+        ${NUPURA_WESTON_TRANSFORM:+--transform="$NUPURA_WESTON_TRANSFORM"} \
         --socket="$1" --idle-time=0 --log="$2" >/dev/null 2>&1
     wait_until -p $! test -S "$XDG_RUNTIME_DIR/$1"
 }

@@ -32,6 +32,7 @@
 #include "ui/form1.h"
 #include "ui/mode_button.h"
 #include "ui/scaled_layout.h"
+#include "ui/wayland_outputs.h"
 
 using namespace Qt::StringLiterals;
 using ui::testing::ClickAt;
@@ -168,6 +169,9 @@ class TestForm1Scaling : public QObject {
     void opening();
     void workArea_data();
     void workArea();
+    void waylandScreen_data();
+    void waylandScreen();
+    void waylandOutputs();
     void opensOnItsScreen_data();
     void opensOnItsScreen();
     void minimumSize_data();
@@ -317,6 +321,71 @@ void TestForm1Scaling::workArea() {
     QFETCH(double, ratio);
     QFETCH(QRect, believed);
     QCOMPARE(ui::BelievedWorkArea(reported, screen, ratio), believed);
+}
+
+void TestForm1Scaling::waylandScreen_data() {
+    using Outputs = QList<ui::WaylandOutput>;
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<Outputs>("outputs");
+    QTest::addColumn<QRect>("logical");
+    const QRect device(0, 0, 1280, 800);
+    const QSize mode(1280, 800);
+    QTest::newRow("GNOME 43 at 2: named in device pixels, halved")
+        << device << 2.0 << Outputs{{mode, 2}} << QRect(0, 0, 640, 400);
+    QTest::newRow("GNOME 43 at 2 on 2560 × 1600: halved")
+        << QRect(0, 0, 2560, 1600) << 2.0 << Outputs{{QSize(2560, 1600), 2}}
+        << QRect(0, 0, 1280, 800);
+    QTest::newRow("at 3: a third") << QRect(0, 0, 3840, 2160) << 3.0
+                                   << Outputs{{QSize(3840, 2160), 3}} << QRect(0, 0, 1280, 720);
+    QTest::newRow("a second screen to the right: its place too")
+        << QRect(1280, 0, 1280, 800) << 2.0 << Outputs{{QSize(1920, 1080), 1}, {mode, 2}}
+        << QRect(640, 0, 640, 400);
+    QTest::newRow("logical pixels (KWin, Weston, GNOME 48): as it is")
+        << QRect(0, 0, 640, 400) << 2.0 << Outputs{{mode, 2}} << QRect(0, 0, 640, 400);
+    QTest::newRow("another output of that size at scale 1: as it is")
+        << device << 2.0 << Outputs{{mode, 1}} << device;
+    QTest::newRow("at 1: as it is") << device << 1.0 << Outputs{{mode, 1}} << device;
+    QTest::newRow("at 1.5, a fractional scale: as it is")
+        << QRect(0, 0, 853, 533) << 1.5 << Outputs{{mode, 2}} << QRect(0, 0, 853, 533);
+    QTest::newRow("no outputs read: as it is") << device << 2.0 << Outputs{} << device;
+}
+
+// A screen that the compositor names in device pixels is its mode divided by its scale; one named
+// in logical pixels, as most compositors do, is left as it is.
+void TestForm1Scaling::waylandScreen() {
+    QFETCH(QRect, geometry);
+    QFETCH(double, ratio);
+    QFETCH(QList<ui::WaylandOutput>, outputs);
+    QFETCH(QRect, logical);
+    QCOMPARE(ui::ScreenInLogicalPixels(geometry, ratio, outputs), logical);
+}
+
+// On Wayland the compositor's outputs are read over a connection of their own: each screen Qt
+// names is one of them, its mode Qt's geometry times the ratio (Weston counts in logical pixels),
+// turned as the output is, at its scale. On any other platform none are read.
+void TestForm1Scaling::waylandOutputs() {
+    const std::vector<ui::WaylandOutput> outputs = ui::DesktopWaylandOutputs();
+    if (!QGuiApplication::platformName().startsWith(u"wayland"_s)) {
+        QVERIFY(outputs.empty());
+        return;
+    }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(outputs.size(), static_cast<std::size_t>(screens.size()));
+    for (const QScreen* screen : screens) {
+        const double ratio = screen->devicePixelRatio();
+        const QSize device = (QSizeF(screen->geometry().size()) * ratio).toSize();
+        const bool found = std::ranges::any_of(outputs, [&](const ui::WaylandOutput& output) {
+            return output.mode == device && output.scale == qRound(ratio);
+        });
+        QVERIFY2(found,
+                 qPrintable(u"%1 at %2: %3 × %4 in device pixels, %5 outputs"_s.arg(screen->name())
+                                .arg(ratio)
+                                .arg(device.width())
+                                .arg(device.height())
+                                .arg(outputs.size())));
+        QCOMPARE(ui::ScreenInLogicalPixels(screen->geometry(), ratio, outputs), screen->geometry());
+    }
 }
 
 void TestForm1Scaling::layout_data() {
