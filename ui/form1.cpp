@@ -39,6 +39,7 @@
 #include "ui/spoken.h"
 #include "ui/text_box.h"
 #include "ui/text_factor.h"
+#include "ui/window_frame.h"
 #include "ui/window_palette.h"
 
 namespace ui {
@@ -103,9 +104,9 @@ std::pair<QRect, QSize> OpeningClientArea(QMargins frame) {
 // least size that frame leaves it.
 void FitToFrame(QWidget& form, QPoint place) {
     const QRect client = form.geometry();
-    // The native window's, as the window system names it now: the widget keeps the frame it
-    // last learnt with a new geometry.
-    const QMargins frame = form.windowHandle() ? form.windowHandle()->frameMargins() : QMargins();
+    // The native window's, as the window manager names it now (ui/window_frame.h): the widget
+    // keeps the frame it last learnt with a new geometry.
+    const QMargins frame = form.windowHandle() ? NamedFrame(*form.windowHandle()) : QMargins();
     QScreen* screen = form.screen();
     if (!screen)
         return;
@@ -225,7 +226,7 @@ void Form1::fitOnceFramed(int looksLeft) {
         (iconic && looksLeft == 0))
         return;
     const QWindow* native = windowHandle();
-    if ((iconic || (!PlacedByWindowSystem() && native && native->frameMargins().isNull())) &&
+    if ((iconic || (!PlacedByWindowSystem() && native && NamedFrame(*native).isNull())) &&
         looksLeft > 0) {
         QTimer::singleShot(50, this, [this, looksLeft] { fitOnceFramed(looksLeft - 1); });
         return;
