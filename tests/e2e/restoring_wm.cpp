@@ -16,6 +16,7 @@
 //   restoring_wm [--title-bar PIXELS] [--maps-maximised] [--drops-maximised]
 //                [--frames-late] [--work-area LEFT,TOP,WIDTH,HEIGHT]
 //                [--desktop-scale SCALE] [--iconic-at-map] [--shadowed-frame]
+//                [--names-frame-early]
 //
 // --maps-maximised maps every window maximised. --drops-maximised drops "maximised" from a
 // window's state while it is full screen, as some window managers do, and brings it back from
@@ -33,6 +34,8 @@
 // GNOME Shell's frames do with their invisible borders and shadows; it names no frame for a window
 // (no _NET_FRAME_EXTENTS) while it has it full screen, until 400 ms after mapping it normal, and
 // while it first gives it its frame's area back from full screen, as GNOME Shell may not yet have.
+// --names-frame-early names the frame of a window back from full screen as it gives it its frame's
+// area, 200 ms before it frames it, as GNOME Shell may.
 //
 // Runs on $DISPLAY until it is ended; exits 1 where another window manager runs there, 2 on a
 // usage error.
@@ -60,6 +63,7 @@ std::vector<std::uint32_t> workArea;  // left, top, width, height, where one is 
 int desktopScale = 0;                 // published where above 0
 bool iconicAtMap = false;
 bool shadowedFrame = false;
+bool namesFrameEarly = false;
 // How far a shadowed frame window reaches beyond the client: left, above the title bar, right,
 // bottom.
 constexpr std::uint16_t kShadow[4] = {61, 55, 61, 67};
@@ -231,6 +235,8 @@ void MakeFullScreen(xcb_window_t window, Managed& managed, bool fullScreen) {
     const Rect restore = managed.maximised ? MaximisedArea() : managed.restore;
     Configure(window, {restore.x, static_cast<std::int16_t>(restore.y - titleBar), restore.width,
                        static_cast<std::uint16_t>(restore.height + titleBar)});
+    if (namesFrameEarly)
+        SetFrame(window, true);
     xcb_flush(connection);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     SetFrame(window, true);
@@ -419,6 +425,8 @@ int main(int argc, char* argv[]) {
                 if (*at == ',')
                     ++at;
             }
+        } else if (option == "--names-frame-early") {
+            namesFrameEarly = true;
         } else if (option == "--shadowed-frame") {
             shadowedFrame = true;
         } else if (option == "--iconic-at-map") {
@@ -429,7 +437,8 @@ int main(int argc, char* argv[]) {
             std::fputs(
                 "usage: restoring_wm [--title-bar PIXELS] [--maps-maximised] "
                 "[--drops-maximised] [--frames-late] [--work-area LEFT,TOP,WIDTH,HEIGHT] "
-                "[--desktop-scale SCALE] [--iconic-at-map] [--shadowed-frame]\n",
+                "[--desktop-scale SCALE] [--iconic-at-map] [--shadowed-frame] "
+                "[--names-frame-early]\n",
                 stderr);
             return 2;
         }
