@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <utility>
 
+#include "ui/window_frame.h"
+
 namespace ui {
 
 namespace {
@@ -50,7 +52,7 @@ class FirstFrameWatch final : public QObject {
                 moment_ == Moment::FirstFrame
                     ? event->type() == QEvent::Expose && window_->isExposed()
                     : (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
-                          !window_->frameMargins().isNull();
+                          !NamedFrame(*window_).isNull();
             if (now) {
                 window_->removeEventFilter(this);
                 QMetaObject::invokeMethod(this, &FirstFrameWatch::run, Qt::QueuedConnection);

@@ -27,8 +27,8 @@ void AfterFirstFrame(QWidget& window, std::function<void()> action);
 // has configured it anew and framed it, say as it leaves full screen (a window manager may first
 // give it its new geometry unframed, and frame it with a later one). A size or place the window
 // only asked for does not count until the window system has given it, nor does one without a
-// frame. Nothing watches the window after that; where the window is deleted first, the action
-// does not run. Called while the window is shown.
+// frame as the window manager names it (ui/window_frame.h). Nothing watches the window after that;
+// where the window is deleted first, the action does not run. Called while the window is shown.
 void AfterFramedAgain(QWidget& window, std::function<void()> action);
 
 }  // namespace ui

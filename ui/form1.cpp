@@ -40,6 +40,7 @@
 #include "ui/text_box.h"
 #include "ui/text_factor.h"
 #include "ui/wayland_outputs.h"
+#include "ui/window_frame.h"
 #include "ui/window_palette.h"
 
 namespace ui {
@@ -109,15 +110,16 @@ std::pair<QRect, QSize> OpeningClientArea(QMargins frame) {
 
 // Fits the shown, normal window to the frame the window system has given it: the size and place a
 // normal start gives it, at `place` where the frame allows, with that frame round it, and the
-// least size that frame leaves it.
-void FitToFrame(QWidget& form, QPoint place) {
+// least size that frame leaves it. Gives the client area it fits the window to where the window
+// places itself (not on Wayland).
+std::optional<QRect> FitToFrame(QWidget& form, QPoint place) {
     const QRect client = form.geometry();
-    // The native window's, as the window system names it now: the widget keeps the frame it
-    // last learnt with a new geometry.
-    const QMargins frame = form.windowHandle() ? form.windowHandle()->frameMargins() : QMargins();
+    // The native window's, as the window manager names it now (ui/window_frame.h): the widget
+    // keeps the frame it last learnt with a new geometry.
+    const QMargins frame = form.windowHandle() ? NamedFrame(*form.windowHandle()) : QMargins();
     QScreen* screen = form.screen();
     if (!screen)
-        return;
+        return std::nullopt;
     const QSize least = LeastOnScreen(*screen, frame);
     const QRect fitted =
         OpeningGeometry(WorkArea(*screen), frame, place, TextScale(DesktopTextFactor()), least);
@@ -129,9 +131,11 @@ void FitToFrame(QWidget& form, QPoint place) {
         // every start has from its first frame on, unless that frame leaves it no room.
         if (fitted.width() < client.width() || fitted.height() < client.height())
             form.resize(fitted.size());
-    } else if (fitted != client) {
-        form.setGeometry(fitted);
+        return std::nullopt;
     }
+    if (fitted != client)
+        form.setGeometry(fitted);
+    return fitted;
 }
 
 }  // namespace
@@ -234,12 +238,36 @@ void Form1::fitOnceFramed(int looksLeft) {
         (iconic && looksLeft == 0))
         return;
     const QWindow* native = windowHandle();
-    if ((iconic || (!PlacedByWindowSystem() && native && native->frameMargins().isNull())) &&
+    if ((iconic || (!PlacedByWindowSystem() && native && NamedFrame(*native).isNull())) &&
         looksLeft > 0) {
         QTimer::singleShot(50, this, [this, looksLeft] { fitOnceFramed(looksLeft - 1); });
         return;
     }
-    FitToFrame(*this, normalPlace_);
+    fitAndHold();
+}
+
+// Fits the normal window to its frame at a normal start's place (FitToFrame) and, where it places
+// itself, looks every 50 ms, kLooksForAFrame times, whether the window manager has framed it
+// since at the client area it had, the frame inside it: a window manager may name the frame a
+// moment before it frames the window, when the window has nothing to fit yet, and then frame it
+// there, its title bar inside (GNOME Shell on X11, bringing a window back from full screen). Found
+// so, the window is fitted once more; given any other geometry or state, it is left as it is.
+void Form1::fitAndHold() {
+    if (const std::optional<QRect> fitted = FitToFrame(*this, normalPlace_))
+        holdFitted(*fitted, kLooksForAFrame);
+}
+
+void Form1::holdFitted(QRect fitted, int looksLeft) {
+    const QWindow* native = windowHandle();
+    if (windowState() != Qt::WindowNoState || !native)
+        return;
+    if (geometry() == fitted.marginsRemoved(NamedFrame(*native)) && geometry() != fitted) {
+        FitToFrame(*this, normalPlace_);
+        return;
+    }
+    if (looksLeft > 0)
+        QTimer::singleShot(50, this,
+                           [this, fitted, looksLeft] { holdFitted(fitted, looksLeft - 1); });
 }
 
 void Form1::createFullScreenKeys() {
@@ -290,7 +318,7 @@ void Form1::leaveFullScreen() {
         if (state == Qt::WindowNoState)
             AfterFramedAgain(*this, [this] {
                 if (windowState() == Qt::WindowNoState)
-                    FitToFrame(*this, normalPlace_);
+                    fitAndHold();
             });
         return;
     }

@@ -31,13 +31,14 @@
 // where its screen has room for that and the frame, else at the largest scale of it that fits the
 // screen's available area, never below two thirds of its own size, its floor; a free area that is
 // the screen divided by its scale once more is not believed. Once its first frame is on the screen
-// it fits itself to the frame it was given (ui/first_frame.h); on Wayland, where the compositor
-// places it, it keeps the size of its first frame unless its frame leaves it no room. It can
-// grow, and shrink to its floor: resized, maximised or full screen (toggled by the platform's
-// full-screen key and by F11, left by Esc for the state it left, normal or maximised), it draws
-// the whole layout scaled to fit and centred (ui/scaled_layout.h), each line on whole device
-// pixels at the screen's pixel ratio, however fractional. Changing its size runs no
-// drill operation and leaves every text, selection and the focus as they were.
+// it fits itself to the frame it was given (ui/first_frame.h), and again should the window
+// manager frame it a moment after at the client area it had (Form1::holdFitted); on Wayland, where
+// the compositor places it, it keeps the size of its first frame unless its frame leaves it no
+// room. It can grow, and shrink to its floor: resized, maximised or full screen (toggled by the
+// platform's full-screen key and by F11, left by Esc for the state it left, normal or maximised),
+// it draws the whole layout scaled to fit and centred (ui/scaled_layout.h), each line on whole
+// device pixels at the screen's pixel ratio, however fractional. Changing its size runs no drill
+// operation and leaves every text, selection and the focus as they were.
 //
 // Whenever its layout, style, colours or pixel ratio change, the window gathers what its looks
 // depend on and has them worked out (ui/looks/): for the whole grid, where each round mark goes,
@@ -99,6 +100,8 @@ class Form1 final : public QWidget, public drill::DrillView {
     double screenRatio() const;
     void placeLines();
     void fitOnceFramed(int looksLeft);
+    void fitAndHold();
+    void holdFitted(QRect fitted, int looksLeft);
     void updateLooks();
     void updateGridLooks();
     void updateFocusLooks();

@@ -11,7 +11,8 @@
 # title bar on the screen.
 #
 #   tests/e2e/full_screen_reframed_test.sh path/to/nupura path/to/screen_check path/to/restoring_wm
-#       [scale-2 | scale-2-frames-late | large-text | drops-maximised]
+#       [scale-2 | scale-2-frames-late | large-text | drops-maximised | shadowed-frame |
+#        frame-named-early]
 #
 # With no case: a 37-pixel title bar on a 1280 × 1024 screen, where a normal start gives the
 # window its own 480 × 396 and place. scale-2: a 74-pixel title bar on a 1280 × 800 screen at
@@ -23,6 +24,13 @@
 # a pixel ratio of 2.5, the desktop's scale 2 published as Gdk/WindowScalingFactor, a free area
 # of 1280 × 720 below an 80-pixel top bar), where the window's least size is what the free area
 # holds with the frame: Esc gives a normal start's client area there too, not the floor.
+# shadowed-frame: below a top bar of 32 pixels, as GNOME 48 gives it on X11, a window manager whose
+# frame windows hold invisible borders and a shadow too (55 pixels above a 37-pixel title bar) and
+# that names the frame only once it has framed the window again: Esc gives a normal start's place,
+# not one lower by the shadow's height.
+# frame-named-early: a window manager that names the frame as it gives the window back its client
+# area unframed, a moment before it frames it there, its title bar inside, as GNOME 48 may: the
+# window, which has nothing to fit as it is first told of the frame, fits itself once framed.
 # drops-maximised: a window manager that maps the window
 # maximised and drops "maximised" while the window is full screen: F11, then Esc, gives the window
 # back maximised, from its own memory of the state it left.
@@ -34,7 +42,7 @@ set -euo pipefail
 . "$(dirname "$0")/../../scripts/lib/e2e.sh"
 case ${4:-} in
     scale-2 | scale-2-frames-late | large-text) NUPURA_XVFB_SCREEN=1280x800x24 rerun_under_xvfb "$@" ;;
-    '' | drops-maximised) NUPURA_XVFB_SCREEN=1280x1024x24 rerun_under_xvfb "$@" ;;
+    '' | drops-maximised | shadowed-frame | frame-named-early) NUPURA_XVFB_SCREEN=1280x1024x24 rerun_under_xvfb "$@" ;;
     *) fail "unknown case '$4'" ;;
 esac
 
@@ -52,6 +60,8 @@ case $case in
     scale-2-frames-late) wm_options=(--title-bar 74 --frames-late) ;;
     large-text) wm_options=(--title-bar 74 --work-area "0,80,1280,720" --desktop-scale 2) ;;
     drops-maximised) wm_options=(--maps-maximised --drops-maximised) ;;
+    shadowed-frame) wm_options=(--shadowed-frame --work-area "0,32,1280,992") ;;
+    frame-named-early) wm_options=(--names-frame-early) ;;
 esac
 background "$wm" "${wm_options[@]}" >"$dir/wm.log" 2>&1
 wait_until -p $! wm_running || fail "the window manager did not start"

@@ -4,18 +4,19 @@
 
 // A window manager for the tests, as small as will do, that brings a window that was mapped full
 // screen back from full screen as some desktops do: with a frame of the size and place the
-// window asked for as its client area, the title bar inside them. It draws no frames and
-// reparents nothing; the frame is the title bar it reports in _NET_FRAME_EXTENTS (0, 0, 37, 0 by
-// default), none while a window is full screen. A normal window gets what it asks for, but that
-// its frame is kept on the screen, as GNOME Shell keeps it: moved down until its title bar is on
-// the screen, then cut off at the screen's bottom edge. A window made full screen once mapped
-// comes back to the client area it had, or maximised where it was. Out of full screen, a window
-// is given its frame's area unframed first and framed a moment later. Maximised, a window's frame
-// fills the screen.
+// window asked for as its client area, the title bar inside them. It draws no frames and, but
+// with --shadowed-frame, reparents nothing; the frame is the title bar it reports in
+// _NET_FRAME_EXTENTS (0, 0, 37, 0 by default), none while a window is full screen. A normal window
+// gets what it asks for, but that its frame is kept on the screen, as GNOME Shell keeps it: moved
+// down until its title bar is on the screen, then cut off at the screen's bottom edge. A window
+// made full screen once mapped comes back to the client area it had, or maximised where it was. Out
+// of full screen, a window is given its frame's area unframed first and framed a moment later.
+// Maximised, a window's frame fills the screen.
 //
 //   restoring_wm [--title-bar PIXELS] [--maps-maximised] [--drops-maximised]
 //                [--frames-late] [--work-area LEFT,TOP,WIDTH,HEIGHT]
-//                [--desktop-scale SCALE] [--iconic-at-map]
+//                [--desktop-scale SCALE] [--iconic-at-map] [--shadowed-frame]
+//                [--names-frame-early]
 //
 // --maps-maximised maps every window maximised. --drops-maximised drops "maximised" from a
 // window's state while it is full screen, as some window managers do, and brings it back from
@@ -28,6 +29,13 @@
 // _XSETTINGS_S0): its scale as Gdk/WindowScalingFactor, after a string setting and a colour
 // that a reader must step over. --iconic-at-map has a normal window iconic (WM_STATE) as it maps it
 // and for 400 ms after, as GNOME Shell on Xwayland may have a window that it has not yet shown.
+// --shadowed-frame puts each window in a frame window of its own that, but while the window is full
+// screen, reaches 61 pixels beyond it at the sides, 67 below it and 55 above its title bar, as
+// GNOME Shell's frames do with their invisible borders and shadows; it names no frame for a window
+// (no _NET_FRAME_EXTENTS) while it has it full screen, until 400 ms after mapping it normal, and
+// while it first gives it its frame's area back from full screen, as GNOME Shell may not yet have.
+// --names-frame-early names the frame of a window back from full screen as it gives it its frame's
+// area, 200 ms before it frames it, as GNOME Shell may.
 //
 // Runs on $DISPLAY until it is ended; exits 1 where another window manager runs there, 2 on a
 // usage error.
@@ -54,6 +62,12 @@ bool framesLate = false;
 std::vector<std::uint32_t> workArea;  // left, top, width, height, where one is published
 int desktopScale = 0;                 // published where above 0
 bool iconicAtMap = false;
+bool shadowedFrame = false;
+bool namesFrameEarly = false;
+// How far a shadowed frame window reaches beyond the client: left, above the title bar, right,
+// bottom.
+constexpr std::uint16_t kShadow[4] = {61, 55, 61, 67};
+std::map<xcb_window_t, xcb_window_t> frameWindows;  // a client's, where it has one
 
 xcb_connection_t* connection;
 xcb_screen_t* screen;
@@ -87,18 +101,54 @@ void SetAtoms(xcb_window_t window, xcb_atom_t property, const std::vector<xcb_at
 }
 
 void SetFrame(xcb_window_t window, bool framed) {
+    if (shadowedFrame && !framed) {
+        xcb_delete_property(connection, window, netFrameExtents);
+        return;
+    }
     const std::uint32_t extents[4] = {0, 0, framed ? titleBar : 0, 0};  // left, right, top, bottom
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, netFrameExtents,
                         XCB_ATOM_CARDINAL, 32, 4, extents);
 }
 
-void Configure(xcb_window_t window, Rect rect) {
-    const std::uint32_t values[4] = {static_cast<std::uint32_t>(rect.x),
-                                     static_cast<std::uint32_t>(rect.y), rect.width, rect.height};
+void ConfigureWindow(xcb_window_t window, int x, int y, int width, int height) {
+    const std::uint32_t values[4] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
+                                     static_cast<std::uint32_t>(width),
+                                     static_cast<std::uint32_t>(height)};
     xcb_configure_window(connection, window,
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                              XCB_CONFIG_WINDOW_HEIGHT,
                          values);
+}
+
+// The client area, on the root window, of a window in a frame window: the frame window round it,
+// and the client told where it is on the root (ICCCM 4.1.5), as moving its parent tells it
+// nothing.
+void ConfigureFramed(xcb_window_t window, xcb_window_t frame, Rect rect, bool fullScreen) {
+    const int left = fullScreen ? 0 : kShadow[0];
+    const int above = fullScreen ? 0 : kShadow[1] + static_cast<int>(titleBar);
+    const int right = fullScreen ? 0 : kShadow[2];
+    const int below = fullScreen ? 0 : kShadow[3];
+    ConfigureWindow(frame, rect.x - left, rect.y - above, rect.width + left + right,
+                    rect.height + above + below);
+    ConfigureWindow(window, left, above, rect.width, rect.height);
+    xcb_configure_notify_event_t told{};
+    told.response_type = XCB_CONFIGURE_NOTIFY;
+    told.event = window;
+    told.window = window;
+    told.x = rect.x;
+    told.y = rect.y;
+    told.width = rect.width;
+    told.height = rect.height;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&told));
+}
+
+void Configure(xcb_window_t window, Rect rect) {
+    if (const auto framed = frameWindows.find(window); framed != frameWindows.end()) {
+        ConfigureFramed(window, framed->second, rect, windows[window].fullScreen);
+        return;
+    }
+    ConfigureWindow(window, rect.x, rect.y, rect.width, rect.height);
 }
 
 Rect Geometry(xcb_window_t window) {
@@ -107,6 +157,16 @@ Rect Geometry(xcb_window_t window) {
         &std::free);
     if (!reply)
         return {};
+    if (frameWindows.contains(window)) {
+        // Where it is on the root, not in its frame window.
+        const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> on(
+            xcb_translate_coordinates_reply(
+                connection, xcb_translate_coordinates(connection, window, screen->root, 0, 0),
+                nullptr),
+            &std::free);
+        if (on)
+            return {on->dst_x, on->dst_y, reply->width, reply->height};
+    }
     return {reply->x, reply->y, reply->width, reply->height};
 }
 
@@ -175,6 +235,8 @@ void MakeFullScreen(xcb_window_t window, Managed& managed, bool fullScreen) {
     const Rect restore = managed.maximised ? MaximisedArea() : managed.restore;
     Configure(window, {restore.x, static_cast<std::int16_t>(restore.y - titleBar), restore.width,
                        static_cast<std::uint16_t>(restore.height + titleBar)});
+    if (namesFrameEarly)
+        SetFrame(window, true);
     xcb_flush(connection);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     SetFrame(window, true);
@@ -192,9 +254,25 @@ void Maximise(xcb_window_t window, Managed& managed, bool maximised) {
         Configure(window, maximised ? MaximisedArea() : managed.restore);
 }
 
+// Puts the window in a frame window of its own (--shadowed-frame), which Configure places round it.
+void Reparent(xcb_window_t window) {
+    const xcb_window_t frame = xcb_generate_id(connection);
+    // The client's asks to be moved come to the window manager from its frame window too.
+    const std::uint32_t redirected =
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, frame, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &redirected);
+    xcb_reparent_window(connection, window, frame, 0, 0);
+    frameWindows[window] = frame;
+    xcb_map_window(connection, frame);
+}
+
 void Map(xcb_window_t window) {
     Managed& managed = windows[window];
     const Rect asked = Geometry(window);
+    if (shadowedFrame)
+        Reparent(window);
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &events);
     if (AsksFullScreen(window)) {
@@ -205,7 +283,7 @@ void Map(xcb_window_t window) {
         SetFrame(window, false);
         Configure(window, {0, 0, screen->width_in_pixels, screen->height_in_pixels});
     } else {
-        SetFrame(window, !framesLate);
+        SetFrame(window, !framesLate && !shadowedFrame);
         managed.restore = OnTheScreen(asked);
         if (mapsMaximised) {
             managed.maximised = true;
@@ -229,7 +307,7 @@ void Map(xcb_window_t window) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         setWmState(1);
     }
-    if (framesLate && !managed.fullScreen) {
+    if ((framesLate || shadowedFrame) && !managed.fullScreen) {
         // The frame named a moment after the window has shown its first frame, with no new
         // geometry for it.
         xcb_flush(connection);
@@ -347,6 +425,10 @@ int main(int argc, char* argv[]) {
                 if (*at == ',')
                     ++at;
             }
+        } else if (option == "--names-frame-early") {
+            namesFrameEarly = true;
+        } else if (option == "--shadowed-frame") {
+            shadowedFrame = true;
         } else if (option == "--iconic-at-map") {
             iconicAtMap = true;
         } else if (option == "--desktop-scale" && n + 1 < argc) {
@@ -355,7 +437,8 @@ int main(int argc, char* argv[]) {
             std::fputs(
                 "usage: restoring_wm [--title-bar PIXELS] [--maps-maximised] "
                 "[--drops-maximised] [--frames-late] [--work-area LEFT,TOP,WIDTH,HEIGHT] "
-                "[--desktop-scale SCALE] [--iconic-at-map]\n",
+                "[--desktop-scale SCALE] [--iconic-at-map] [--shadowed-frame] "
+                "[--names-frame-early]\n",
                 stderr);
             return 2;
         }

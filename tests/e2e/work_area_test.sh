@@ -9,7 +9,7 @@
 # publishes the area it is told to.
 #
 #   tests/e2e/work_area_test.sh path/to/nupura path/to/restoring_wm \
-#       large-text|large-text-iconic|large-text-small|divided-again
+#       large-text|large-text-iconic|large-text-small|divided-again|shadowed-frame
 #
 # large-text: GNOME's Large Text (1.25) at 200 % on X11, as GNOME 48 gives it: Xft.dpi 240, which
 # Qt takes for a pixel ratio of 2.5, the desktop's scale 2 published as the X setting
@@ -24,6 +24,11 @@
 # divided-again: at 200 % a free area of 640 × 400, the screen divided by its scale a second time
 # (KWin on Xwayland publishes one in another scale's units): not believed, the window opens as a
 # normal start does where the desktop reports no free area, to the pixel.
+# shadowed-frame: at 1 × below a top bar of 32 pixels, as GNOME 48 gives it on X11, where the
+# window manager puts the window in a frame window that holds its invisible borders and shadow
+# too (55 pixels above a 37-pixel title bar, 61 at the sides, 67 below) and names the frame only a
+# moment after mapping it: the window opens at its own size and place, as where the frame is
+# named at once, not lower by the shadow's height.
 #
 # Starts an Xvfb server (scripts/with-xvfb) and the window manager, and ends them, and the
 # program, at the end. Skips (exits 77, which ctest counts as skipped; fails in CI) only where no
@@ -131,6 +136,14 @@ case $case in
         opened 0,0,640,400
         echo "with a free area of 640 × 400 at 0, 0: $geometry"
         [ "$geometry" = "$normal" ] || fail "the window is $geometry, not $normal"
+        ;;
+    shadowed-frame)
+        xprop -root -remove RESOURCE_MANAGER
+        title_bar=37
+        opened 0,32,1280,768 --shadowed-frame
+        echo "opened: $geometry"
+        [ "$geometry" = "480 × 396 at 76, 101" ] ||
+            fail "the window is $geometry, not at its own size and place, 480 × 396 at 76, 101"
         ;;
     *) fail "unknown case '$case'" ;;
 esac
